@@ -1,0 +1,83 @@
+#include "dayset/dayset.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "dayset/date_rules.h"
+#include "dayset/program_stamp.h"
+#include "dayset/test_clock.h"
+#include "platform/errors.h"
+
+namespace tess {
+
+namespace {
+
+bool SameDate(const CivilDate& a, const CivilDate& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+// Asks until the answer makes a valid date; none at the end of input.
+std::optional<CivilDate> AskNewDate(DaysetIo& io, const std::string& shownDate) {
+  for (;;) {
+    io.out << "Enter new date: " << std::flush;
+    std::string answer;
+    if (!std::getline(io.in, answer)) {
+      io.out << "\n";
+      return std::nullopt;
+    }
+    if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+    if (io.echoAnswers) io.out << answer << "\n";
+    if (const auto date = ParseDosDate(BuildNewDate(answer, shownDate))) return date;
+    io.out << "Invalid date\n";
+  }
+}
+
+// A clock that already shows the date needs no setting, and so no privilege.
+int SetClock(DaysetIo& io, Clock& clock, const CivilDate& date) {
+  if (SameDate(clock.Today(), date)) return kDaysetDone;
+  try {
+    clock.SetToday(date);
+  } catch (const DosError&) {
+    io.err << "Cannot set the system date: this needs root or the CAP_SYS_TIME capability; "
+              "the date is kept for the next run\n";
+    return kDaysetKeptOnly;
+  }
+  return kDaysetDone;
+}
+
+}  // namespace
+
+int RunDayset(DaysetIo& io, Clock& clock, const std::filesystem::path& ownFile) {
+  io.out << "DAYSET\n\n";
+  const std::string systemDate = DateText(clock);
+  const auto stamp = StampDate(ownFile);
+  if (!stamp) {
+    io.err << ownFile.string() << " not found\n";
+    return kDaysetFailed;
+  }
+  const std::string shownDate = ChooseShownDate(systemDate, FileDateText(PackDosDate(*stamp)));
+  io.out << "Current date is: " << shownDate << "\n";
+  const auto date = AskNewDate(io, shownDate);
+  if (!date) {
+    io.err << "No date entered; nothing changed\n";
+    return kDaysetFailed;
+  }
+  const int status = SetClock(io, clock, *date);
+  if (const std::string reason = Restamp(ownFile, *date); !reason.empty()) {
+    io.err << "Cannot keep the date in " << ownFile.string() << ": " << reason << "\n";
+    return kDaysetFailed;
+  }
+  return status;
+}
+
+int DaysetMain() {
+  DaysetIo io{std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 1};
+  const auto clock = ClockFromEnvironment();
+  const auto own = OwnProgramFile();
+  return RunDayset(io, *clock, own ? *own : std::filesystem::path("DAYSET.EXE"));
+}
+
+}  // namespace tess

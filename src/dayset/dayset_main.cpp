@@ -1,0 +1,5 @@
+#include "dayset/dayset.h"
+
+int main() {
+  return tess::DaysetMain();
+}

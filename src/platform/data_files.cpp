@@ -1,0 +1,48 @@
+#include "platform/data_files.h"
+
+#include <cstdlib>
+#include <cctype>
+#include <system_error>
+
+#include "platform/dos_files.h"
+
+namespace tess {
+
+namespace {
+
+std::optional<std::filesystem::path> FindIn(const std::filesystem::path& dir,
+                                             std::string_view name) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return std::nullopt;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string found = entry.path().filename().string();
+    if (found.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < found.size() && same; ++i) {
+      same = std::toupper(static_cast<unsigned char>(found[i])) ==
+             std::toupper(static_cast<unsigned char>(name[i]));
+    }
+    if (same && entry.is_regular_file(ec)) return entry.path();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::filesystem::path DataDir() {
+  if (const char* env = std::getenv("TESSARY_DATA"); env && *env) return env;
+  return ExecutableDir() / "data";
+}
+
+std::optional<std::filesystem::path> FindDataFile(std::string_view name) {
+  if (auto here = FindIn(std::filesystem::current_path(), name)) return here;
+  return FindIn(DataDir(), name);
+}
+
+}  // namespace tess

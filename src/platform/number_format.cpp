@@ -1,0 +1,217 @@
+#include "platform/number_format.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace tess {
+
+namespace {
+
+constexpr int kMaxDigits = 7;  // what a single-precision value can show faithfully
+
+// Values are held as singles; anything beyond their range is shown at the limit.
+float ToSingle(double v) {
+  if (std::isnan(v)) return 0.0f;
+  if (v > FLT_MAX) return FLT_MAX;
+  if (v < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(v);
+}
+
+// Significant digits of a nonzero magnitude and the power of ten of the first digit.
+struct Decimal {
+  std::string digits;  // no trailing zeros
+  int exponent = 0;    // value = d.ddd x 10^exponent
+};
+
+Decimal ToDecimal(float magnitude, int precision) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, static_cast<double>(magnitude));
+  Decimal d;
+  const char* p = buf;
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') d.digits += *p;
+  }
+  d.exponent = std::atoi(p + 1);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+// Fewest digits (at most seven) that still read back as the same single.
+Decimal ShortestDecimal(float magnitude) {
+  for (int precision = 1; precision < kMaxDigits; ++precision) {
+    Decimal d = ToDecimal(magnitude, precision);
+    const std::string text =
+        d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
+    if (std::strtof(text.c_str(), nullptr) == magnitude) return d;
+  }
+  return ToDecimal(magnitude, kMaxDigits);
+}
+
+std::string FixedText(const Decimal& d) {
+  const int count = static_cast<int>(d.digits.size());
+  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
+  if (count <= d.exponent + 1) return d.digits + std::string(d.exponent + 1 - count, '0');
+  return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+}
+
+std::string ExponentText(const Decimal& d) {
+  std::string text = d.digits.substr(0, 1);
+  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+  return text + buf;
+}
+
+// Digits of a magnitude: plain while seven digit places hold it, else with an exponent.
+std::string MagnitudeText(float magnitude) {
+  if (magnitude == 0.0f) return "0";
+  const Decimal d = ShortestDecimal(magnitude);
+  const int places =
+      d.exponent < 0 ? static_cast<int>(d.digits.size()) - d.exponent - 1 : d.exponent + 1;
+  return places <= kMaxDigits ? FixedText(d) : ExponentText(d);
+}
+
+// --- numeric value of a text ---
+
+double RadixValue(std::string_view text, std::size_t i, int radix) {
+  double value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                                  : radix;
+    if (digit >= radix) break;
+    value = value * radix + digit;
+  }
+  return value;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  return i;
+}
+
+// Length of the longest prefix that reads as a decimal number with an optional exponent.
+std::size_t DecimalLength(std::string_view text, std::size_t i) {
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  i = SkipDigits(text, i);
+  if (i < text.size() && text[i] == '.') i = SkipDigits(text, i + 1);
+  if (i < text.size() && std::toupper(static_cast<unsigned char>(text[i])) != 'E' &&
+      std::toupper(static_cast<unsigned char>(text[i])) != 'D') {
+    return i;
+  }
+  std::size_t j = i + 1;
+  if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+  const std::size_t end = SkipDigits(text, j);
+  return end > j ? end : i;
+}
+
+// --- patterns ---
+
+struct Pattern {
+  int intPlaces = 0;
+  int decimals = 0;
+  bool point = false;
+};
+
+Pattern ParsePattern(std::string_view pattern) {
+  Pattern p;
+  for (char c : pattern) {
+    if (c == '.') {
+      p.point = true;
+    } else if (c == '#') {
+      (p.point ? p.decimals : p.intPlaces)++;
+    }
+  }
+  return p;
+}
+
+// The value rounded half away from zero to the pattern's decimals, as its seven
+// shown digits would round (so 2.675 gives 2.68 although the single is a little less).
+std::optional<std::uint64_t> ScaledDigits(float magnitude, int decimals) {
+  if (magnitude == 0.0f) return 0;
+  const Decimal d = ToDecimal(magnitude, kMaxDigits);
+  std::uint64_t mantissa = std::stoull(d.digits + std::string(kMaxDigits - d.digits.size(), '0'));
+  const int shift = d.exponent - (kMaxDigits - 1) + decimals;
+  if (shift > 12) return std::nullopt;  // beyond any pattern width
+  if (shift >= 0) {
+    for (int i = 0; i < shift; ++i) mantissa *= 10;
+    return mantissa;
+  }
+  if (-shift > kMaxDigits) return 0;
+  std::uint64_t divisor = 1;
+  for (int i = 0; i < -shift; ++i) divisor *= 10;
+  return (mantissa + divisor / 2) / divisor;
+}
+
+}  // namespace
+
+std::string BareNumberText(double v) {
+  const float f = ToSingle(v);
+  const std::string digits = MagnitudeText(std::fabs(f));
+  return f < 0.0f ? "-" + digits : digits;
+}
+
+std::string NumberText(double v) {
+  const std::string bare = BareNumberText(v);
+  return bare[0] == '-' ? bare : " " + bare;
+}
+
+std::string PrintNumber(double v) {
+  return NumberText(v) + " ";
+}
+
+double NumberValue(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i + 1 < text.size() && text[i] == '&') {
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+    if (kind == 'H') return RadixValue(text, i + 2, 16);
+    if (kind == 'O') return RadixValue(text, i + 2, 8);
+    return RadixValue(text, i + 1, 8);
+  }
+  const std::size_t end = DecimalLength(text, i);
+  std::string number(text.substr(i, end - i));
+  for (char& c : number) {
+    if (c == 'D' || c == 'd') c = 'E';
+  }
+  return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+}
+
+int RoundToInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(std::nearbyint(v));  // the default mode rounds halves to even
+}
+
+std::string FormatPattern(std::string_view pattern, double v) {
+  const Pattern p = ParsePattern(pattern);
+  const float f = ToSingle(v);
+  const auto scaled = ScaledDigits(std::fabs(f), p.decimals);
+  if (!scaled) return "%" + NumberText(f);
+  std::uint64_t divisor = 1;
+  for (int i = 0; i < p.decimals; ++i) divisor *= 10;
+  const std::uint64_t whole = *scaled / divisor;
+  const std::string sign = (f < 0.0f && *scaled != 0) ? "-" : "";
+  std::string intText = sign + (whole ? std::to_string(whole) : "");
+  if (!whole && static_cast<int>(intText.size()) < p.intPlaces) intText += "0";
+  std::string fraction;
+  if (p.point) {
+    const std::string digits = std::to_string(*scaled % divisor);
+    fraction = "." + std::string(p.decimals - std::min<int>(p.decimals, digits.size()), '0') +
+               (p.decimals ? digits : "");
+  }
+  if (static_cast<int>(intText.size()) > p.intPlaces) return "%" + intText + fraction;
+  return std::string(p.intPlaces - intText.size(), ' ') + intText + fraction;
+}
+
+}  // namespace tess

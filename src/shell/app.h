@@ -1,0 +1,263 @@
+// The program's named state, grouped by the subsystem that owns it, and the
+// entry points of the command loop.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "shell/text_table.h"
+
+namespace tess {
+
+// Entry points of the command loop; a command returns where the loop goes on.
+enum class Entry {
+  kAfterCommand,
+  kKeepPoint,
+  kDiscardPoint,
+  kObjectReset,
+  kRefreshPoint,
+  kClearPoint,
+  kPassTop,
+  kStepPoint,
+  kDatePoint,
+  kKeyPoint,
+};
+
+// Abandons a command from deep inside and resumes the loop at an entry point.
+struct Resume {
+  Entry entry;
+};
+
+inline constexpr char kCrText[] = "\r";
+inline constexpr char kEscText[] = "\x1b";
+inline constexpr double kPiValue = 3.141592;
+inline constexpr double kTwoPi = 2 * kPiValue;
+inline constexpr double kDegPerRadian = 180 / kPiValue;
+
+// Cursor, points, steps (the command loop's own state).
+struct CursorState {
+  int cursorX = 150;
+  double cursorY = 100;
+  int newCursorX = 150;
+  double newCursorY = 100;
+  int refX = 150;
+  double refY = 100;
+  int blockX1 = 0;
+  double blockY1 = 0;
+  int blockX2 = 0;
+  double blockY2 = 0;
+  int offsetX = 0;
+  double offsetY = 0;
+  double angle = 0;
+  double newAngle = 0;
+  int stepX = 1;
+  double stepY = 1;
+  int stepYFactor = 1;
+  int lastStep = 8;
+  int acceleration = 1;
+  int savedAcceleration = 1;
+  int bottomLimit = 191;
+  int cursorMargin = 1;
+  int cursorStyle = 0;
+  double distance = 0;
+  int centreX = 150;  // kept by the last round figure or polygon
+  double centreY = 100;
+};
+
+// Screen, status line and display settings.
+struct ScreenState {
+  int screenMode = 1;
+  int screenWidth = 640;
+  double screenRatio = 1;
+  int screenNumber = 1;
+  int statusColumn = 1;
+  std::string screenLabel;
+  std::string coordFormat = "####.#";
+  double unitScale = 1;
+  std::string unitName;
+  double originX = 0;
+  double originY = 0;
+  int clockPosition = 0;
+  int datePosition = 0;
+  int menuShown = 1;
+  int hPosition = 45;
+  bool hPositionChanged = false;
+  int monoDisplay = 0;
+};
+
+struct ColourState {
+  int drawColour = 1;
+  int backColour = 0;
+  int savedBackColour = 0;
+  double paletteNumber = 1;
+  int backgroundNumber = 16;
+  int displayOverride = 0;
+};
+
+// Command loop and input registers.
+struct LoopState {
+  int activeMenu = 0;
+  int trackMode = 0;
+  int waitingForCommand = 0;
+  std::string statusText;
+  std::string ioText;
+  std::string answerText;
+  int keyCode = 0;
+  int keyCode2 = 0;
+  std::string fileName;
+  std::string defaultFileName;
+  std::string filePrefix;
+  int fileKind = 1;
+  int menuNumberPrompt = 0;
+  int loopIndex = 0;
+  int choiceIndex = 0;
+  int markerKind = 0;
+  int helpTopic = 0;
+  int penWidth = 1;
+  int autoKeep = 0;
+  std::string objectCommand;
+  int pauseStart = 0;
+};
+
+// Keystroke macros (file number 2).
+struct MacroState {
+  int macroPlayLevel = 0;
+  int macroRecording = 0;
+  std::string macroFileMode;
+  std::string macroKey;
+  std::string macroPending;
+  long macroRepeat = 0;
+  int macroStarted = 0;
+  std::string macroDefaultName;
+  int hotKeyStarted = 0;
+};
+
+// Image stores: fixed arrays of 16-bit words, headers preset at start.
+struct StoreState {
+  std::array<std::vector<std::uint16_t>, 4> quarterImage;
+  std::vector<std::uint16_t> pageImage;
+  std::vector<std::uint16_t> imageBuffer;
+  std::vector<std::uint16_t> statusImage;
+  std::vector<std::uint16_t> cursorImage;
+  std::vector<std::uint16_t> cursorImage2;
+  int updateEvery = 11;
+  int updateCount = 0;
+  int savedUpdateEvery = 11;
+  int workspaceSaved = 0;
+};
+
+// Configuration items and file settings.
+struct SettingsState {
+  std::string workspaceDrive = "B:";
+  std::string drawingsDrive = "B:";
+  int printerNumber = 0;
+  int dotRepeat = 2;
+  int printLineSpacing = 8;
+  int revealDefault = 1;
+  double gridSpacing = 5;
+  double arrowSize = 20;
+  std::string modeLetter;  // configuration item 1, kept in fileName by the original
+};
+
+// Start-up flags.
+struct StartupState {
+  int hotFileFound = 0;
+  int helpFileMissing = 0;
+  int firstRunSetup = 0;
+  std::string commandArgs;
+  int choiceIndex = 0;
+  bool playbackOnly() const { return helpFileMissing == 1 && !commandArgs.empty(); }
+};
+
+// State of the tool subsystems that the shell reads or resets (halt, refresh, labels).
+struct ToolFlags {
+  int gridKind = 0;
+  int gridColour = 1;
+  int layerMark = 0;
+  int layerLabel = 0;
+  int windowCol = 0;
+  int windowRow = 0;
+  int currentLayer = 0;
+  int pageDirty = 0;
+  int lastFill = 0;
+  int transformStep = 0;
+  int shapeStep = 0;
+  int figureStage = 0;
+  int shadeStep = 0;
+  int pathKind = 0;
+  int pathCount = 0;
+  std::string pathKey;
+  int penUp = 0;
+  int stampContinues = 0;
+  int sheetLoaded = 0;
+  int blockShown = 0;
+  int repeatKind = 0;
+  int listFree = 9000;
+  // Points of the path or spline being recorded; the loop's Backspace takes one back.
+  std::array<int, 201> pathX{};
+  std::array<int, 201> pathY{};
+};
+
+struct App;
+using Command = std::function<Entry(App&)>;
+
+// Commands of the tool subsystems, filled by the program's top level so the
+// shell reaches them without including their headers.
+struct CommandTable {
+  std::array<Command, 13> toolMenus;  // 1-12: a menu's handler when opened
+  std::array<Command, 13> menuActions;  // Enter / F-key on a chosen menu
+  std::function<void(App&)> figurePreview;      // redraw the preview of trackMode
+  std::function<void(App&)> showAngleAndPreview;
+  std::function<void(App&)> applyColours;
+  std::function<void(App&)> nextDrawColour;
+  std::function<void(App&)> drawGrid;
+  std::function<Entry(App&)> settingsScreen;
+  std::function<void(App&)> saveScreenPicture;  // workspace picture of the current screen
+  std::function<void(App&)> drawMenuPanel;      // ends by loading the cursor shapes
+  // Commands the key map reaches; an empty one does nothing and its key goes on as its row says.
+  std::function<void(App&)> panCommand;
+  std::function<void(App&)> gridCommand;
+  std::function<void(App&)> layerCommand;
+  std::function<void(App&)> nextLayerCommand;
+  std::function<void(App&)> saveWindowCells;
+  std::function<void(App&)> macroMenu;
+  std::function<void(App&)> hotKey;
+  std::function<void(App&)> storePosition;
+  std::function<void(App&)> recallPosition;
+  std::function<void(App&)> enlargeFrame;
+  std::function<void(App&)> addSplinePoint;
+  std::function<void(App&)> pathMenu;
+  std::function<void(App&)> addPoint;
+  std::function<void(App&)> drawPath;
+  std::function<void(App&)> repeatColourFill;
+  std::function<void(App&)> hatchCore;
+  std::function<void(App&)> tileFill;
+  std::function<void(App&)> blockPreviewGrow;  // "@": the placed block grows by stepX
+  std::function<void(App&)> stampBlock;        // "k" while a block is placed
+  std::function<void(App&, int)> showHelp;     // topic
+  // Enter on the menu panel: where the loop goes on, or none to go on with Enter's other steps.
+  std::function<std::optional<Entry>(App&)> panelChoice;
+};
+
+struct App {
+  explicit App(Machine& machine) : m(machine) {}
+  Machine& m;
+  TextTable text;
+  CursorState cursor;
+  ScreenState screen;
+  ColourState colour;
+  LoopState loop;
+  MacroState macro;
+  StoreState store;
+  SettingsState settings;
+  StartupState startup;
+  ToolFlags tools;
+  CommandTable commands;
+};
+
+}  // namespace tess

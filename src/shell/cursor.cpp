@@ -1,0 +1,328 @@
+#include "shell/cursor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/number_format.h"
+#include "shell/app.h"
+#include "shell/drawing_store.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kScreenRows = 200;
+constexpr int kDrawingRows = 192;
+constexpr int kPreviewRectangle = 8;
+
+// Fills an image store with a block image made of rows of "0"/"1" bits.
+void SetBitRows(std::vector<std::uint16_t>& store, int bits, int repeat,
+                std::initializer_list<std::string_view> rows) {
+  const std::size_t rowBytes = static_cast<std::size_t>(bits + 7) / 8;
+  const int height = static_cast<int>(rows.size()) * repeat;
+  std::vector<std::uint8_t> bytes = {
+      static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8),
+      static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8)};
+  for (int r = 0; r < repeat; ++r) {
+    for (std::string_view row : rows) {
+      std::vector<std::uint8_t> packed(rowBytes, 0);
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        if (row[i] == '1') packed[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+      }
+      bytes.insert(bytes.end(), packed.begin(), packed.end());
+    }
+  }
+  const std::size_t words = (bytes.size() + 1) / 2;
+  if (store.size() < words) store.resize(words);
+  bytes.push_back(0);
+  for (std::size_t w = 0; w < words; ++w) {
+    store[w] = static_cast<std::uint16_t>(bytes[2 * w] | (bytes[2 * w + 1] << 8));
+  }
+}
+
+// The part of an image that lies on the screen when placed at (x, y); the
+// cursor may stand where its shape would reach past the right or bottom edge.
+std::vector<std::uint16_t> ClipToScreen(std::span<const std::uint16_t> image, int x, int y,
+                                        int screenBits, int pixelBits) {
+  const int bits = std::min<int>(image[0], screenBits - x * pixelBits);
+  const int height = std::min<int>(image[1], kScreenRows - y);
+  const std::size_t oldRowBytes = (image[0] + 7u) / 8;
+  const std::size_t rowBytes = static_cast<std::size_t>(bits + 7) / 8;
+  auto byteAt = [&](std::size_t k) {
+    return static_cast<std::uint8_t>(k % 2 == 0 ? image[k / 2] & 0xFF : image[k / 2] >> 8);
+  };
+  std::vector<std::uint8_t> bytes;
+  for (int r = 0; r < height; ++r) {
+    for (std::size_t j = 0; j < rowBytes; ++j) bytes.push_back(byteAt(4 + r * oldRowBytes + j));
+    const int spare = static_cast<int>(rowBytes * 8) - bits;
+    bytes.back() = static_cast<std::uint8_t>(bytes.back() & (0xFFu << spare));
+  }
+  bytes.push_back(0);
+  std::vector<std::uint16_t> out = {static_cast<std::uint16_t>(bits),
+                                    static_cast<std::uint16_t>(height)};
+  for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+    out.push_back(static_cast<std::uint16_t>(bytes[k] | (bytes[k + 1] << 8)));
+  }
+  return out;
+}
+
+// Exclusive-or placement of a cursor image, clipped to the screen.
+void XorShape(App& app, int x, int y, const std::vector<std::uint16_t>& image) {
+  Display& d = app.m.display;
+  const int pixelBits = d.mode() == 1 ? 2 : 1;
+  const int screenBits = d.width() * pixelBits;
+  if (image.size() < 2 || x < 0 || y < 0 || x >= d.width() || y >= kScreenRows) return;
+  if (x * pixelBits + image[0] <= screenBits && y + image[1] <= kScreenRows) {
+    d.PlaceBlock(x, y, image, PlaceMode::kXor);
+    return;
+  }
+  const auto clipped = ClipToScreen(image, x, y, screenBits, pixelBits);
+  if (clipped[0] > 0 && clipped[1] > 0) d.PlaceBlock(x, y, clipped, PlaceMode::kXor);
+}
+
+// Draws (or, drawn twice, erases) the cursor shape of the current style at a point.
+void DrawCursorAt(App& app, int x, double yReal) {
+  const int y = RoundToInt(yReal);
+  const int mode = app.screen.screenMode;
+  const StoreState& st = app.store;
+  switch (app.cursor.cursorStyle) {
+    case 1:
+      if (x < app.screen.screenWidth - 7 * mode) {
+        XorShape(app, x, y, st.cursorImage2);
+      } else {
+        XorShape(app, x - 5 * mode, y, st.cursorImage);
+      }
+      break;
+    case 2:
+      XorShape(app, 0, y, st.cursorImage2);
+      XorShape(app, x, 0, st.cursorImage);
+      break;
+    default:
+      XorShape(app, x, y, st.cursorImage);
+      break;
+  }
+}
+
+void WrapY(double& y, int bottomLimit) {
+  if (y > bottomLimit) {
+    y = 0;
+  } else if (y < 0) {
+    y = bottomLimit;
+  }
+}
+
+void WrapX(int& x, int highest) {
+  if (x > highest) {
+    x = 0;
+  } else if (x < 0) {
+    x = highest;
+  }
+}
+
+// A repeat of the key being handled already waits: the move doubles. Any
+// other waiting key is taken out all the same and dropped.
+bool RepeatWaiting(App& app) {
+  if (app.cursor.acceleration != 1) return false;
+  const std::string next = app.m.ReadKey();
+  const int code = app.loop.keyCode;
+  return code != 0 && next == ExtendedKey(code);
+}
+
+void Accelerate(CursorState& c) {
+  c.newCursorX = 2 * c.newCursorX - c.cursorX;
+  c.newCursorY = 2 * c.newCursorY - c.cursorY;
+}
+
+// The cursor or the figure preview follows the requested position.
+void PlaceOrPreview(App& app) {
+  if (app.loop.trackMode == 0) {
+    PlaceCursor(app);
+  } else if (app.commands.figurePreview) {
+    app.commands.figurePreview(app);
+  } else {
+    AcceptMove(app);
+  }
+}
+
+void FinishMove(App& app) {
+  ShowPosition(app);
+  PlaceOrPreview(app);
+}
+
+void MoveWithWrap(App& app, bool vertical) {
+  CursorState& c = app.cursor;
+  const int highestX = app.screen.screenWidth - c.cursorMargin;
+  for (;;) {
+    if (vertical) WrapY(c.newCursorY, c.bottomLimit);
+    WrapX(c.newCursorX, highestX);
+    if (!RepeatWaiting(app)) break;
+    Accelerate(c);
+  }
+  FinishMove(app);
+}
+
+}  // namespace
+
+void SetStep(App& app) {
+  app.cursor.stepY = app.cursor.stepX / app.screen.screenRatio;
+}
+
+void MoveCursor(App& app) {
+  MoveWithWrap(app, true);
+}
+
+void MoveCursorX(App& app) {
+  MoveWithWrap(app, false);
+}
+
+void MoveAnchor(App& app) {
+  CursorState& c = app.cursor;
+  const int track = app.loop.trackMode;
+  if (track >= 1 && track <= 3) {
+    PlaceOrPreview(app);
+    return;
+  }
+  WrapY(c.offsetY, c.bottomLimit);
+  WrapX(c.offsetX, app.screen.screenWidth - 1);
+  c.refX = c.offsetX;
+  c.refY = c.offsetY;
+  FinishMove(app);
+}
+
+void AcceptMove(App& app) {
+  CursorState& c = app.cursor;
+  c.cursorX = c.newCursorX;
+  c.cursorY = c.newCursorY;
+  c.blockX1 = c.offsetX;
+  c.blockY1 = c.offsetY;
+  c.angle = c.newAngle;
+}
+
+void PlaceCursor(App& app) {
+  if (app.macro.macroPlayLevel < 3) {
+    const CursorState& c = app.cursor;
+    DrawCursorAt(app, c.cursorX, c.cursorY);
+    DrawCursorAt(app, c.newCursorX, c.newCursorY);
+  }
+  AcceptMove(app);
+}
+
+void ToggleCursor(App& app) {
+  if (app.macro.macroPlayLevel < 3) DrawCursorAt(app, app.cursor.cursorX, app.cursor.cursorY);
+  app.cursor.cursorMargin = (app.cursor.cursorStyle != 2 && app.screen.screenMode == 2) ? 2 : 1;
+}
+
+void LoadCursorShapes(App& app) {
+  StoreState& st = app.store;
+  switch (app.cursor.cursorStyle) {
+    case 1:
+      SetBitRows(st.cursorImage, 12, 1,
+                 {"111111111111", "000000001111", "000000110011", "000011000011", "001100000011",
+                  "110000000011"});
+      SetBitRows(st.cursorImage2, 12, 1,
+                 {"111111111111", "111100000000", "110011000000", "110000110000", "110000001100",
+                  "110000000011"});
+      break;
+    case 2:
+      if (app.screen.screenMode == 2) {
+        SetBitRows(st.cursorImage, 1, kDrawingRows, {"1"});
+      } else {
+        SetBitRows(st.cursorImage, 2, kDrawingRows, {"11"});
+      }
+      {
+        const std::string line(640, '1');
+        SetBitRows(st.cursorImage2, 640, 1, {line});
+      }
+      break;
+    default:
+      SetBitRows(st.cursorImage, 2, 1, {"11", "11"});
+      break;
+  }
+}
+
+void SwitchResolution(App& app) {
+  CursorState& c = app.cursor;
+  ScreenState& s = app.screen;
+  app.colour.displayOverride = 0;
+  if (s.screenMode == 1) {
+    s.screenMode = 2;
+    s.screenWidth = 640;
+    LoadCursorShapes(app);
+    s.unitScale *= 2;
+    s.screenRatio *= 2;
+    c.cursorX *= 2;
+    c.refX *= 2;
+    s.statusColumn = 41;
+    c.stepY = c.stepX * 0.5;
+  } else {
+    s.screenMode = 1;
+    s.screenWidth = 320;
+    LoadCursorShapes(app);
+    s.unitScale /= 2;
+    s.screenRatio /= 2;
+    c.cursorX = RoundToInt(c.cursorX / 2.0);
+    c.refX = RoundToInt(c.refX / 2.0);
+    s.statusColumn = 1;
+    c.stepY = c.stepX;
+  }
+  c.newCursorX = c.cursorX;
+  app.m.display.SetScreenMode(s.screenMode);
+}
+
+double DistanceToRef(const App& app) {
+  const CursorState& c = app.cursor;
+  const double dy = (c.newCursorY - c.refY) * app.screen.screenRatio;
+  return std::sqrt(std::pow(c.newCursorX - c.refX, 2) + dy * dy);
+}
+
+void ResetBlock(App& app) {
+  CursorState& c = app.cursor;
+  c.blockX1 = 0;
+  c.blockY1 = 0;
+  c.blockX2 = app.screen.screenWidth - 1;
+  c.blockY2 = kDrawingRows - 1;
+}
+
+void SetAnchorAtCursor(App& app) {
+  CursorState& c = app.cursor;
+  c.blockX1 = c.refX = c.cursorX;
+  c.blockY1 = c.refY = c.cursorY;
+}
+
+void StartRectangle(App& app) {
+  app.loop.statusText += app.text.message(10);
+  if (app.macro.macroPlayLevel < 3) app.loop.trackMode = kPreviewRectangle;
+  ToggleCursor(app);
+  SetAnchorAtCursor(app);
+}
+
+void SetSecondCorner(App& app) {
+  CursorState& c = app.cursor;
+  c.blockX2 = c.cursorX;
+  c.blockY2 = c.cursorY;
+  if (c.blockY1 > c.blockY2) std::swap(c.blockY1, c.blockY2);
+  if (c.blockX2 < c.blockX1) std::swap(c.blockX1, c.blockX2);
+}
+
+void EndPreview(App& app) {
+  if (app.tools.gridKind != 0 || app.tools.layerMark != 0 || app.loop.trackMode != 0) {
+    CancelPreview(app);
+  } else {
+    ToggleCursor(app);
+  }
+}
+
+void CancelPreview(App& app) {
+  app.loop.trackMode = 0;
+  RedrawFromStore(app);
+}
+
+}  // namespace tess

@@ -1,0 +1,110 @@
+#include "shell/error_handler.h"
+
+#include "shell/prompts.h"
+#include "shell/startup.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kPrintZone = 14;
+
+// Rows that need no message: they return at once.
+bool QuietRecovery(App& app, ErrorKind kind, Entry& next) {
+  switch (kind) {
+    case ErrorKind::kInvalidCall:
+      app.m.files.CloseFile(1);
+      app.m.sound.Beep();
+      next = Entry::kClearPoint;
+      return true;
+    case ErrorKind::kOutOfMemory:
+    case ErrorKind::kOutOfTextSpace:
+      next = Entry::kClearPoint;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The text of the report for a kind, after the general preparation.
+std::string ReportText(const App& app, ErrorKind kind) {
+  const std::string& disk = app.text.message(5);
+  switch (kind) {
+    case ErrorKind::kDiskFull:
+    case ErrorKind::kTooManyFiles:
+      return disk + "full or too many files";
+    case ErrorKind::kBadFileName:
+    case ErrorKind::kBadFileNumber:
+      return "Bad file name";
+    case ErrorKind::kDivisionByZero:
+      return "Dimension error";
+    case ErrorKind::kDeviceTimeout:
+    case ErrorKind::kDeviceFault:
+    case ErrorKind::kDeviceUnavailable:
+    case ErrorKind::kOutOfPaper:
+      return "Printer Off";
+    case ErrorKind::kWriteProtected:
+      return "Write Protected";
+    case ErrorKind::kDriveNotReady:
+      return disk + "not Ready";
+    case ErrorKind::kMediaError:
+      return disk + "media error";
+    case ErrorKind::kFileAlreadyExists:
+      return app.loop.fileName + " - File already exists";
+    default:
+      return "Error not fully handled";
+  }
+}
+
+void BackToGraphics(App& app) {
+  if (app.m.display.mode() != app.screen.screenMode) {
+    app.m.display.SetScreenMode(app.screen.screenMode);
+  }
+}
+
+}  // namespace
+
+Entry HandleError(App& app, const DosError& error) {
+  const ErrorKind kind = error.kind();
+  if (kind == ErrorKind::kFileNotFound) {
+    app.loop.ioText = app.loop.fileName + " - File not found";
+    app.m.sound.Beep();
+    return ShowError(app);
+  }
+  Entry next = Entry::kClearPoint;
+  if (QuietRecovery(app, kind, next)) return next;
+  app.m.sound.Beep();
+  BackToGraphics(app);
+  app.loop.activeMenu = 0;
+  app.m.display.MoveTextCursor(25, 1);
+  if (kind == ErrorKind::kReadPastEnd) return Entry::kAfterCommand;
+  app.loop.ioText = ReportText(app, kind);
+  return ShowError(app);
+}
+
+Entry ShowError(App& app) {
+  MacroState& mc = app.macro;
+  mc.macroPlayLevel = 0;
+  mc.macroStarted = 0;
+  mc.macroRepeat = 0;
+  mc.macroRecording = 0;
+  mc.macroFileMode.clear();
+  app.m.files.CloseAll();
+  BackToGraphics(app);
+  Display& d = app.m.display;
+  d.MoveTextCursor(2, 1);
+  ShowSettingsSummary(app);
+  d.MoveTextCursor(25, 1);
+  std::string line = app.loop.ioText;
+  line.resize((line.size() / kPrintZone + 1) * kPrintZone, ' ');
+  line += app.text.message(11);
+  line.resize(std::min<std::size_t>(line.size(), 40 * app.screen.screenMode - 1));
+  d.WriteText(line);
+  WaitKeyQuiet(app);
+  ClearStatusLine(app);
+  if (app.startup.playbackOnly()) throw ProgramExit{0};
+  return Entry::kDiscardPoint;
+}
+
+}  // namespace tess

@@ -1,0 +1,706 @@
+#include "shell/key_map.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "platform/number_format.h"
+#include "shell/cursor.h"
+#include "shell/drawing_store.h"
+#include "shell/prompts.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+// Where a row sends the key: an entry point, or none to go on testing the rows below.
+using Flow = std::optional<Entry>;
+constexpr Flow kNextRows = std::nullopt;
+
+struct KeyRow {
+  bool (*matches)(const App&);
+  Flow (*act)(App&);
+};
+
+bool Ext(const App& app, int code) {
+  return ScanCodeOf(app.loop.ioText) == code;
+}
+bool ExtIn(const App& app, int low, int high) {
+  const int code = ScanCodeOf(app.loop.ioText);
+  return code >= low && code <= high;
+}
+bool Is(const App& app, std::string_view key) {
+  return app.loop.ioText == key;
+}
+bool Idle(const App& app) {
+  return app.loop.trackMode == 0;
+}
+bool SlashOrBlank(const App& app) {
+  return Is(app, "/") || Is(app, " ");
+}
+
+void Call(App& app, const std::function<void(App&)>& hook) {
+  if (hook) hook(app);
+}
+
+double StepDown(const App& app) {
+  return app.cursor.stepY / app.cursor.stepYFactor;
+}
+
+Flow Move(App& app, int dx, int dy) {
+  CursorState& c = app.cursor;
+  if (dx != 0) c.newCursorX = c.cursorX + dx * c.stepX;
+  if (dy != 0) c.newCursorY = c.cursorY + dy * StepDown(app);
+  if (dy == 0) {
+    MoveCursorX(app);
+  } else {
+    MoveCursor(app);
+  }
+  return Entry::kKeyPoint;
+}
+
+// The requested position goes to the preview, or the plain cursor, with no wrap.
+void UpdatePreview(App& app) {
+  if (app.loop.trackMode == 0) {
+    PlaceCursor(app);
+  } else if (app.commands.figurePreview) {
+    app.commands.figurePreview(app);
+  } else {
+    AcceptMove(app);
+  }
+}
+
+Flow OpenToolMenu(App& app, int menu) {
+  const int chosen = app.loop.activeMenu;
+  if (chosen >= 1 && chosen <= 8) menu = chosen;
+  CommandTable& t = app.commands;
+  const Command& handler = chosen >= 1 && chosen <= 8 ? t.menuActions[menu] : t.toolMenus[menu];
+  if (handler) return handler(app);
+  return Entry::kClearPoint;
+}
+
+Flow FunctionKeyMenu(App& app, int menu) {
+  app.tools.pageDirty = 1;
+  return OpenToolMenu(app, menu);
+}
+
+// Asks a value shown as "message [current]"; false when the answer is empty.
+bool AskValue(App& app, const std::string& prompt, double& value) {
+  app.loop.ioText = prompt;
+  AskText(app);
+  if (app.loop.answerText.empty()) return false;
+  value = NumberValue(app.loop.answerText);
+  return true;
+}
+
+std::string Bracketed(const App& app, int message, double current) {
+  return app.text.message(message) + "[" + NumberText(current) + "]";
+}
+
+Flow BottomLimit(App& app) {
+  CursorState& c = app.cursor;
+  const ScreenState& s = app.screen;
+  const double shown = c.bottomLimit * s.screenRatio / (s.screenMode * s.unitScale);
+  double v = 0;
+  if (AskValue(app, Bracketed(app, 26, shown), v)) {
+    const int limit = WholePart(v * s.unitScale * s.screenMode / s.screenRatio);
+    c.bottomLimit = limit > 199 || limit < 1 ? 191 : limit;
+  }
+  return Entry::kClearPoint;
+}
+
+Flow MeasureScale(App& app) {
+  const double distance = app.cursor.distance;
+  double v = 0;
+  AskValue(app, Bracketed(app, 27, distance / app.screen.unitScale), v);
+  // A distance of 0 would give a scale of 0 and break every readout.
+  if (v != 0 && distance != 0) app.screen.unitScale = distance / v;
+  return Entry::kClearPoint;
+}
+
+Flow BackColour(App& app) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(app.colour.backColour));
+  double v = 0;
+  if (AskValue(app, std::string("bkgnd [") + hex + "]", v)) {
+    app.colour.backColour = app.colour.savedBackColour = WholePart(v);
+  }
+  return Entry::kClearPoint;
+}
+
+Flow PenWidth(App& app) {
+  double v = 0;
+  if (AskValue(app, Bracketed(app, 28, app.loop.penWidth), v)) {
+    app.loop.penWidth = std::max(WholePart(v), 1);
+  }
+  return Entry::kClearPoint;
+}
+
+Flow ScreenRatio(App& app) {
+  double v = 0;
+  if (AskValue(app, Bracketed(app, 30, app.screen.screenRatio), v)) {
+    app.screen.screenRatio = v == 0 ? 0.00001 : v;
+  }
+  return Entry::kClearPoint;
+}
+
+Flow PlayMusic(App& app) {
+  app.loop.ioText = "PLAY $:";
+  AskText(app);
+  const std::string& music = app.loop.answerText;
+  if (!music.empty() && music != "/") app.m.sound.PlayNotes(music);
+  return Entry::kClearPoint;
+}
+
+Flow Halt(App& app) {
+  ToolFlags& t = app.tools;
+  t.lastFill = t.transformStep = t.shapeStep = t.figureStage = t.shadeStep = 0;
+  t.pathKind = t.pathCount = t.stampContinues = t.sheetLoaded = 0;
+  t.pathKey.clear();
+  app.loop.activeMenu = 0;
+  app.loop.trackMode = 0;
+  app.loop.objectCommand = "n";
+  app.loop.ioText = "Function halted " + app.text.message(11);
+  ShowAndWait(app);
+  ClearStatusLine(app);
+  return Entry::kDiscardPoint;
+}
+
+Flow PixelColour(App& app) {
+  ToggleCursor(app);
+  const int colour = app.m.display.ReadPoint(app.cursor.cursorX, RoundToInt(app.cursor.cursorY));
+  WriteStatusAt(app, 25, 30, FormatPattern("##", colour));
+  ToggleCursor(app);
+  return Entry::kDatePoint;
+}
+
+Flow MoveAnchorBy(App& app, int dx, int dy) {
+  CursorState& c = app.cursor;
+  if (dx != 0) c.offsetX = c.blockX1 + dx * c.stepX;
+  if (dy != 0) c.offsetY = c.blockY1 + dy * c.stepY;
+  MoveAnchor(app);
+  return Entry::kKeyPoint;
+}
+
+Flow AnchorDigit(App& app) {
+  switch (app.loop.ioText[0]) {
+    case '8':
+      return MoveAnchorBy(app, 0, -1);
+    case '2':
+      return MoveAnchorBy(app, 0, 1);
+    case '4':
+      return MoveAnchorBy(app, -1, 0);
+    case '6':
+      return MoveAnchorBy(app, 1, 0);
+    case '7':
+      return MoveAnchorBy(app, -1, -1);
+    case '9':
+      return MoveAnchorBy(app, 1, -1);
+    case '1':
+      return MoveAnchorBy(app, -1, 1);
+    default:
+      return MoveAnchorBy(app, 1, 1);
+  }
+}
+
+bool IsAnchorDigit(const App& app) {
+  const std::string& k = app.loop.ioText;
+  return k.size() == 1 && std::string_view("82467913").find(k[0]) != std::string_view::npos;
+}
+
+Flow ChangeStep(App& app, int by) {
+  app.cursor.stepX += by;
+  app.cursor.lastStep = app.cursor.stepX;
+  SetStep(app);
+  return Entry::kDatePoint;
+}
+
+Flow CentreBlock(App& app) {
+  const auto& image = app.store.imageBuffer;
+  const double widthBits = image.empty() ? 0 : image[0];
+  app.cursor.newCursorX = RoundToInt((320 - widthBits / 2) * app.screen.screenMode / 2);
+  UpdatePreview(app);
+  return kNextRows;
+}
+
+void OverlaysOnDrawing(App& app) {
+  ToolFlags& t = app.tools;
+  if (app.screen.screenNumber == 1 && t.layerMark == 1 && !app.store.pageImage.empty()) {
+    app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+    app.screen.originX = app.screen.originY = 0;
+  }
+  if (t.gridKind != 0) Call(app, app.commands.drawGrid);
+}
+
+Flow DrawingAlone(App& app, bool withOverlays) {
+  RedrawFromStore(app);
+  if (!app.store.statusImage.empty()) {
+    app.m.display.PlaceBlock(0, 192, app.store.statusImage, PlaceMode::kReplace);
+  }
+  if (withOverlays) OverlaysOnDrawing(app);
+  WaitKeyQuiet(app);
+  return Entry::kRefreshPoint;
+}
+
+Flow StoreOnScreen(App& app, int screen) {
+  app.store.updateCount = 0;
+  app.loop.trackMode = 0;
+  RedrawFromStore(app);
+  const int kept = app.screen.screenNumber;
+  app.screen.screenNumber = screen;
+  try {
+    CaptureToStore(app);
+  } catch (...) {
+    app.screen.screenNumber = kept;
+    throw;
+  }
+  app.screen.screenNumber = kept;
+  return Entry::kObjectReset;
+}
+
+Flow Grid(App& app) {
+  ToolFlags& t = app.tools;
+  if (t.gridKind != 0) {
+    t.gridKind = 0;
+    ClearStatusLine(app);
+    return Entry::kDiscardPoint;
+  }
+  t.gridColour = app.colour.drawColour;
+  t.gridKind = 1;
+  Call(app, app.commands.gridCommand);
+  return Entry::kRefreshPoint;
+}
+
+Flow TurnAngle(App& app, double by) {
+  app.cursor.newAngle = app.cursor.angle + by;
+  Call(app, app.commands.showAngleAndPreview);
+  return kNextRows;
+}
+
+Flow SnapAngle(App& app, bool back) {
+  const int d = RoundToInt(app.cursor.angle * kDegPerRadian);
+  const int q = d / 90 * 90;
+  const int deg = back ? q % 360 - 90 : (q + 90) % 360;
+  app.cursor.newAngle = deg / kDegPerRadian;
+  Call(app, app.commands.showAngleAndPreview);
+  return kNextRows;
+}
+
+// Backspace while a path or spline collects points: the last point goes back.
+Flow TakePointBack(App& app) {
+  ToolFlags& t = app.tools;
+  CursorState& c = app.cursor;
+  --t.pathCount;
+  const auto i = static_cast<std::size_t>(std::clamp(t.pathCount, 0, 200));
+  if (app.loop.activeMenu == 6) {
+    Call(app, app.commands.drawPath);
+    c.cursorX = c.newCursorX = c.offsetX = t.pathX[i] % 1024;
+    c.cursorY = c.newCursorY = c.offsetY = t.pathY[i] % 1024;
+    SetAnchorAtCursor(app);
+    return Entry::kClearPoint;
+  }
+  if (t.figureStage != 7) return kNextRows;
+  c.newCursorX = t.pathX[i];
+  c.newCursorY = t.pathY[i];
+  app.m.display.PlotPoint(t.pathX[i], t.pathY[i], app.colour.backColour);
+  MoveCursor(app);
+  return Entry::kKeyPoint;
+}
+
+Flow PauseSketch(App& app) {
+  app.tools.pathKey = "C";
+  ToggleCursor(app);
+  app.loop.trackMode = 0;
+  return Entry::kClearPoint;
+}
+
+Flow ResumeSketch(App& app) {
+  app.tools.pathKey = "c";
+  ToggleCursor(app);
+  app.loop.trackMode = 5;
+  return Entry::kClearPoint;
+}
+
+Flow NewStroke(App& app) {
+  ToggleCursor(app);
+  app.loop.trackMode = 0;
+  app.tools.penUp = 1;
+  return kNextRows;
+}
+
+Flow TogglePanel(App& app) {
+  app.screen.menuShown = (app.screen.menuShown + 1) % 2;
+  app.loop.trackMode = 0;
+  RedrawFromStore(app);
+  return Entry::kRefreshPoint;
+}
+
+Flow ShiftPicture(App& app, int by) {
+  app.screen.hPosition += by;
+  app.screen.hPositionChanged = true;
+  return kNextRows;
+}
+
+Flow ExtendedAbove66(App& app) {
+  if (Ext(app, 67)) StepToggle(app);
+  if (Ext(app, 68)) Call(app, app.commands.nextDrawColour);
+  return Entry::kDatePoint;
+}
+
+Flow NextScreen(App& app) {
+  app.screen.screenNumber = app.screen.screenNumber % 4 + 1;
+  return Entry::kDiscardPoint;
+}
+
+Flow PreviousScreen(App& app) {
+  app.screen.screenNumber = std::max(app.screen.screenNumber - 1, 1);
+  return Entry::kDiscardPoint;
+}
+
+Flow ScreenOneOrPan(App& app) {
+  if (app.screen.screenNumber == 1) {
+    Call(app, app.commands.panCommand);
+  } else {
+    app.screen.screenNumber = 1;
+  }
+  return Entry::kDiscardPoint;
+}
+
+Flow NextCursorStyle(App& app) {
+  ToggleCursor(app);
+  app.cursor.cursorStyle = (app.cursor.cursorStyle + 1) % 3;
+  LoadCursorShapes(app);
+  ToggleCursor(app);
+  return Entry::kDatePoint;
+}
+
+Flow NewColours(App& app) {
+  app.colour.drawColour = 0;
+  app.colour.backColour = 0;
+  Call(app, app.commands.nextDrawColour);
+  return Entry::kClearPoint;
+}
+
+Flow NextBackColour(App& app) {
+  app.colour.backColour = (app.colour.backColour + 1) % (4 / app.screen.screenMode);
+  ShowColours(app);
+  return Entry::kDatePoint;
+}
+
+Flow CursorToOrigin(App& app) {
+  app.cursor.newCursorX = 0;
+  app.cursor.newCursorY = 0;
+  UpdatePreview(app);
+  return Entry::kDatePoint;
+}
+
+Flow GridOfKind2(App& app) {
+  app.tools.gridColour = app.colour.drawColour;
+  app.tools.gridKind = 2;
+  Call(app, app.commands.gridCommand);
+  return Entry::kRefreshPoint;
+}
+
+Flow Layers(App& app) {
+  Call(app, app.commands.saveWindowCells);
+  app.tools.layerMark = 1;
+  app.tools.layerLabel = 1;
+  Call(app, app.commands.layerCommand);
+  return Entry::kDiscardPoint;
+}
+
+Flow Settings(App& app) {
+  app.startup.firstRunSetup = 0;
+  if (app.commands.settingsScreen) return app.commands.settingsScreen(app);
+  return Entry::kDiscardPoint;
+}
+
+Flow SetReference(App& app) {
+  app.cursor.refX = app.cursor.cursorX;
+  app.cursor.refY = app.cursor.cursorY;
+  MoveCursor(app);
+  return Entry::kKeyPoint;
+}
+
+Flow ToReference(App& app) {
+  app.cursor.newCursorX = app.cursor.refX;
+  app.cursor.newCursorY = app.cursor.refY;
+  MoveCursor(app);
+  return Entry::kKeyPoint;
+}
+
+Flow ToCentre(App& app) {
+  app.cursor.newCursorX = app.cursor.centreX;
+  app.cursor.newCursorY = app.cursor.centreY;
+  PlaceCursor(app);
+  return kNextRows;
+}
+
+Flow MenuNumber(App& app);
+
+// Runs a hook and continues where the row says.
+template <Entry kThen>
+Flow Then(App& app, const std::function<void(App&)>& hook) {
+  Call(app, hook);
+  return kThen;
+}
+
+// The key map, in the order the rows are tested.
+const std::array<KeyRow, 72> kRows{{
+    /* 1 */ {[](const App& a) { return Ext(a, 80) || Is(a, "`"); },
+             [](App& a) { return Move(a, 0, 1); }},
+    /* 2 */
+    {[](const App& a) { return Ext(a, 72) || Is(a, "~"); }, [](App& a) { return Move(a, 0, -1); }},
+    /* 3 */
+    {[](const App& a) { return Ext(a, 75) || Is(a, "|"); }, [](App& a) { return Move(a, -1, 0); }},
+    /* 4 */
+    {[](const App& a) { return Ext(a, 77) || Ext(a, 244); }, [](App& a) { return Move(a, 1, 0); }},
+    /* 5 */
+    {[](const App& a) { return Ext(a, 71) || Is(a, "\\"); },
+     [](App& a) { return Move(a, -1, -1); }},
+    /* 6 */ {[](const App& a) { return Ext(a, 73); }, [](App& a) { return Move(a, 1, -1); }},
+    /* 7 */ {[](const App& a) { return Ext(a, 79); }, [](App& a) { return Move(a, -1, 1); }},
+    /* 8 */ {[](const App& a) { return Ext(a, 81); }, [](App& a) { return Move(a, 1, 1); }},
+    /* 9 */
+    {[](const App& a) { return Ext(a, 117); },
+     [](App& a) -> Flow {
+       a.screen.screenNumber = 2;
+       return Entry::kDiscardPoint;
+     }},
+    /* 10 */ {[](const App& a) { return Ext(a, 119); }, ScreenOneOrPan},
+    /* 11 */ {[](const App& a) { return Ext(a, 118); }, NextScreen},
+    /* 12 */ {[](const App& a) { return Ext(a, 132); }, PreviousScreen},
+    /* 13 */
+    {[](const App& a) { return Ext(a, 19) && a.screen.screenMode == 1; },
+     [](App& a) -> Flow {
+       a.loop.ioText = ExtendedKey(15);
+       a.loop.keyCode = 15;
+       return kNextRows;
+     }},
+    /* 14 */
+    {[](const App& a) { return Ext(a, 20); },
+     [](App& a) -> Flow {
+       SetClockPosition(a);
+       return Entry::kDiscardPoint;
+     }},
+    /* 15 */
+    {[](const App& a) { return Ext(a, 32); },
+     [](App& a) -> Flow {
+       SetDatePosition(a);
+       return Entry::kDiscardPoint;
+     }},
+    /* 16 */ {[](const App& a) { return Ext(a, 46); }, NextCursorStyle},
+    /* 17 */
+    {[](const App& a) { return Ext(a, 15); },
+     [](App& a) -> Flow {
+       SwitchResolution(a);
+       return Entry::kDiscardPoint;
+     }},
+    /* 18 */
+    {[](const App& a) { return Ext(a, 38); },
+     [](App& a) -> Flow {
+       a.tools.layerLabel = a.tools.layerMark = 0;
+       return Entry::kDiscardPoint;
+     }},
+    /* 19 */ {[](const App& a) { return Ext(a, 93); }, NewColours},
+    /* 20 */
+    {[](const App& a) { return Ext(a, 92); },
+     [](App& a) -> Flow {
+       a.cursor.stepX = 1;
+       SetStep(a);
+       return Entry::kClearPoint;
+     }},
+    /* 21 */ {[](const App& a) { return Ext(a, 113); }, NextBackColour},
+    /* 22 */
+    {[](const App& a) { return Ext(a, 37); },
+     [](App& a) { return Then<Entry::kDiscardPoint>(a, a.commands.macroMenu); }},
+    /* 23 */ {[](const App& a) { return Ext(a, 120); }, CursorToOrigin},
+    /* 24 */ {[](const App& a) { return Ext(a, 47); }, BottomLimit},
+    /* 25 */ {[](const App& a) { return Ext(a, 34) && Idle(a); }, GridOfKind2},
+    /* 26 */ {[](const App& a) { return Ext(a, 50); }, MeasureScale},
+    /* 27 */
+    {[](const App& a) { return ExtIn(a, 121, 129); },
+     [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.recallPosition); }},
+    /* 28 */
+    {[](const App& a) { return ExtIn(a, 84, 113) && a.startup.hotFileFound == 1; },
+     [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.hotKey); }},
+    /* 29 */
+    {[](const App& a) { return ExtIn(a, 59, 66); },
+     [](App& a) { return FunctionKeyMenu(a, a.loop.keyCode - 58); }},
+    /* 30 */ {[](const App& a) { return ScanCodeOf(a.loop.ioText) > 66; }, ExtendedAbove66},
+    /* 31 */ {[](const App& a) { return Is(a, "5"); }, PixelColour},
+    /* 32 */ {IsAnchorDigit, AnchorDigit},
+    /* 33 */
+    {[](const App& a) { return Is(a, "@"); },
+     [](App& a) -> Flow {
+       Call(a, a.commands.blockPreviewGrow);
+       return kNextRows;
+     }},
+    /* 34 */ {[](const App& a) { return Is(a, "+"); }, [](App& a) { return ChangeStep(a, 1); }},
+    /* 35 */ {[](const App& a) { return Is(a, "-"); }, [](App& a) { return ChangeStep(a, -1); }},
+    /* 36 */ {[](const App& a) { return Is(a, "m"); }, SetReference},
+    /* 37 */ {[](const App& a) { return Is(a, "M"); }, ToReference},
+    /* 38 */ {[](const App& a) { return Is(a, "B"); }, BackColour},
+    /* 39 */
+    {[](const App& a) { return Is(a, "R"); },
+     [](App& a) -> Flow {
+       a.tools.stampContinues = 0;
+       ClearStatusLine(a);
+       return Entry::kDiscardPoint;
+     }},
+    /* 40 */ {[](const App& a) { return Is(a, "w"); }, PenWidth},
+    /* 41 */
+    {[](const App& a) { return Is(a, "l"); },
+     [](App& a) -> Flow {
+       a.tools.layerMark = (a.tools.layerMark + 1) % 2;
+       a.tools.layerLabel = 1;
+       return Entry::kDiscardPoint;
+     }},
+    /* 42 */ {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == 1; }, Layers},
+    /* 43 */
+    {[](const App& a) { return Is(a, "\x0c") && a.screen.screenNumber == 1; },
+     [](App& a) { return Then<Entry::kDiscardPoint>(a, a.commands.nextLayerCommand); }},
+    /* 44 */ {[](const App& a) { return Is(a, kEscText); }, Halt},
+    /* 45 */ {[](const App& a) { return Is(a, "\x13"); }, Settings},
+    /* 46 */
+    {[](const App& a) { return Is(a, "x"); },
+     [](App& a) -> Flow {
+       EnterCoordinates(a);
+       return Entry::kClearPoint;
+     }},
+    /* 47 */ {[](const App& a) { return Is(a, "\x10"); }, PlayMusic},
+    /* 48 */ {[](const App& a) { return Is(a, "C") && a.loop.trackMode == 7; }, CentreBlock},
+    /* 49 */ {[](const App& a) { return Is(a, "C") && Idle(a); }, ToCentre},
+    /* 50 */ {[](const App& a) { return SlashOrBlank(a) && Idle(a); }, MenuNumber},
+    /* 51 */ {[](const App& a) { return Is(a, "g") && Idle(a); }, Grid},
+    /* 52 */
+    {[](const App& a) { return Is(a, "s") && Idle(a) && a.tools.pathKind == 0; },
+     [](App& a) { return DrawingAlone(a, false); }},
+    /* 53 */
+    {[](const App& a) { return Is(a, "S") && Idle(a); },
+     [](App& a) { return DrawingAlone(a, true); }},
+    /* 54 */
+    {[](const App& a) { return (Is(a, "u") || Is(a, "U")) && Idle(a); },
+     [](App& a) { return StoreOnScreen(a, Is(a, "u") ? 1 : 2); }},
+    /* 55 */
+    {[](const App& a) { return Is(a, "k") && a.loop.trackMode == 7; },
+     [](App& a) { return Then<Entry::kKeyPoint>(a, a.commands.stampBlock); }},
+    /* 56 */
+    {[](const App& a) { return Is(a, "k") && !Idle(a); },
+     [](App& a) -> Flow {
+       CaptureToStore(a);
+       return Entry::kClearPoint;
+     }},
+    /* 57 */
+    {[](const App& a) { return Is(a, "[") || Is(a, "]"); },
+     [](App& a) { return TurnAngle(a, (Is(a, "[") ? -1 : 1) * a.cursor.stepX / 50.0); }},
+    /* 58 */
+    {[](const App& a) { return Is(a, "}") || Is(a, "{"); },
+     [](App& a) { return SnapAngle(a, Is(a, "}")); }},
+    /* 59 */
+    {[](const App& a) { return Is(a, "\n"); },
+     [](App& a) { return Then<Entry::kRefreshPoint>(a, a.commands.storePosition); }},
+    /* 60 */
+    {[](const App& a) { return Is(a, "\x1a") && a.tools.transformStep == 8; },
+     [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.enlargeFrame); }},
+    /* 61 */ {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "l"; }, NewStroke},
+    /* 62 */ {[](const App& a) { return Is(a, "\b") && a.tools.pathCount != 0; }, TakePointBack},
+    /* 63 */ {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "c"; }, PauseSketch},
+    /* 64 */ {[](const App& a) { return Is(a, kCrText) && a.tools.pathKey == "C"; }, ResumeSketch},
+    /* 65 */
+    {[](const App& a) { return Is(a, kCrText); }, [](App& a) -> Flow { return EnterAction(a); }},
+    /* 66 */
+    {[](const App& a) { return Is(a, "h") && a.loop.activeMenu == 0 && a.screen.menuShown == 1; },
+     [](App& a) -> Flow {
+       if (a.commands.showHelp) a.commands.showHelp(a, 0);
+       return Entry::kRefreshPoint;
+     }},
+    /* 67 */
+    {[](const App& a) { return Is(a, "Q"); },
+     [](App& a) -> Flow {
+       a.cursor.acceleration = (a.cursor.acceleration + 1) % 2;
+       return Entry::kDatePoint;
+     }},
+    /* 68 */ {[](const App& a) { return Is(a, "H") || Is(a, "h") || Is(a, "?"); }, TogglePanel},
+    /* 69 */ {[](const App& a) { return Is(a, "("); }, [](App& a) { return ShiftPicture(a, -1); }},
+    /* 70 */ {[](const App& a) { return Is(a, ")"); }, [](App& a) { return ShiftPicture(a, 1); }},
+    /* 71 */
+    {[](const App& a) { return Is(a, "i"); },
+     [](App& a) -> Flow {
+       a.cursor.stepYFactor = a.cursor.stepYFactor % 2 + 1;
+       return Entry::kStepPoint;
+     }},
+    /* 72 */ {[](const App& a) { return Is(a, "$"); }, ScreenRatio},
+}};
+
+Flow MenuNumber(App& app) {
+  for (;;) {
+    app.loop.ioText = app.text.message(29);
+    app.loop.menuNumberPrompt = 1;
+    AskText(app);
+    app.loop.menuNumberPrompt = 0;
+    const int v = WholePart(NumberValue(app.loop.answerText));
+    if (v < 0) continue;
+    if (v >= 1 && v <= 8) return FunctionKeyMenu(app, v);
+    if (v == 9) StepToggle(app);
+    if (v == 10) Call(app, app.commands.nextDrawColour);
+    return Entry::kClearPoint;
+  }
+}
+
+// Steps 4 and 5 of Enter: a fill repeats, or the chosen menu acts at the cursor.
+Flow RepeatOrMenuAction(App& app) {
+  const int fill = app.tools.lastFill;
+  CommandTable& t = app.commands;
+  if (app.loop.activeMenu == 0 && fill == 1)
+    return Then<Entry::kAfterCommand>(app, t.repeatColourFill);
+  if (fill == 2) {
+    RedrawFromStore(app);
+    return Then<Entry::kAfterCommand>(app, t.hatchCore);
+  }
+  if (fill == 5) return Then<Entry::kAfterCommand>(app, t.tileFill);
+  const int menu = app.loop.activeMenu;
+  if (menu >= 1 && menu <= 12 && t.menuActions[menu]) return t.menuActions[menu](app);
+  return kNextRows;
+}
+
+}  // namespace
+
+void StepToggle(App& app) {
+  CursorState& c = app.cursor;
+  c.stepX = c.stepX == 1 ? c.lastStep : 1;
+  SetStep(app);
+}
+
+Entry EnterAction(App& app) {
+  ToolFlags& t = app.tools;
+  if (t.figureStage == 7) return Then<Entry::kClearPoint>(app, app.commands.addSplinePoint).value();
+  if (app.loop.activeMenu == 6) {
+    if (t.pathCount != 0) return Then<Entry::kClearPoint>(app, app.commands.addPoint).value();
+    Call(app, app.commands.pathMenu);
+  }
+  const ScreenState& s = app.screen;
+  if (app.loop.activeMenu == 0 && s.menuShown == 1 && app.cursor.cursorX < 128 - 8 * s.menuShown &&
+      app.commands.panelChoice) {
+    if (const Flow panel = app.commands.panelChoice(app)) return *panel;
+  }
+  // No row after Enter's own takes the key.
+  return RepeatOrMenuAction(app).value_or(Entry::kClearPoint);
+}
+
+Entry DispatchKey(App& app) {
+  app.loop.keyCode = ScanCodeOf(app.loop.ioText);
+  for (const KeyRow& row : kRows) {
+    if (!row.matches(app)) continue;
+    if (const Flow next = row.act(app)) return *next;
+  }
+  return Entry::kClearPoint;
+}
+
+}  // namespace tess

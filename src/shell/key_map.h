@@ -1,0 +1,14 @@
+// The key map: what a key read at KeyPoint does, as an ordered table of rows.
+#pragma once
+
+#include "shell/app.h"
+
+namespace tess {
+
+// Applies the table to ioText and keyCode; returns where the loop goes on.
+Entry DispatchKey(App& app);
+// F9: step 1 <-> lastStep.
+void StepToggle(App& app);
+Entry EnterAction(App& app);
+
+}  // namespace tess

@@ -1,0 +1,424 @@
+#include "shell/prompts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/errors.h"
+#include "platform/keyboard.h"
+#include "platform/number_format.h"
+#include "shell/app.h"
+#include "shell/cursor.h"
+#include "shell/macros.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kStatusRow = 25;
+constexpr char kBlock = static_cast<char>(219);
+constexpr char kEnter = '\r';
+constexpr char kBackspace = '\b';
+constexpr char kEsc = '\x1b';
+constexpr int kAltP = 25;
+constexpr int kF10 = 68;
+constexpr int kUp = 72;
+constexpr int kLeft = 75;
+constexpr int kRight = 77;
+constexpr int kDown = 80;
+constexpr int kMenuNumbers = 11;
+// How long a timed pause sleeps between its idle tasks, so it does not spin.
+constexpr auto kPauseTick = std::chrono::milliseconds(50);
+
+bool Playing(const App& app) {
+  return app.macro.macroPlayLevel != 0;
+}
+bool Quiet(const App& app) {
+  return app.macro.macroPlayLevel >= 2;
+}
+
+// Writes on a text row, cut at the row's end so no answer spills over or scrolls.
+void WriteFitted(App& app, int row, int col, std::string_view text) {
+  Display& d = app.m.display;
+  col = std::max(col, 1);
+  if (col > d.columns()) return;
+  const auto room = static_cast<std::size_t>(d.columns() - col + 1);
+  d.MoveTextCursor(row, col);
+  d.WriteText(text.substr(0, std::min(room, text.size())));
+}
+
+// The typed text with the block cursor; when it no longer fits, its end is
+// shown so the user still sees what is being typed.
+void ShowAnswer(App& app, int row, int col, const std::string& answer) {
+  const Display& d = app.m.display;
+  const int room = d.columns() - col + 1;
+  if (room <= 0) return;
+  std::string shown = answer + kBlock;
+  if (static_cast<int>(shown.size()) > room) {
+    shown = shown.substr(shown.size() - static_cast<std::size_t>(room));
+  } else {
+    shown += ' ';
+  }
+  WriteFitted(app, row, col, shown);
+}
+
+// Column where the answer starts after a prompt written from col; the prompt is
+// shortened when needed so the block cursor stays on the row.
+int WritePrompt(App& app, int row, int col, const std::string& prompt) {
+  const int last = app.m.display.columns();
+  const int answerCol = std::min(col + static_cast<int>(prompt.size()), last);
+  const auto keep = static_cast<std::size_t>(std::max(answerCol - col, 0));
+  WriteFitted(app, row, col, prompt.substr(0, keep) + kBlock);
+  return answerCol;
+}
+
+bool IsExtended(const std::string& key) {
+  return !key.empty() && key[0] == '\0';
+}
+
+// Name of the menu a number stands for, shown while the arrow keys pick it.
+std::string MenuNumberLabel(const App& app, int v) {
+  if (v >= 1 && v <= 8) return app.text.menuLine(v, 1) + "    ";
+  if (v == 9) return "       " + app.text.menuLine9;
+  if (v == 10) return "       " + app.text.menuLine10;
+  return std::string(15, ' ');
+}
+
+// Arrow keys step the answer as a number; other extended keys leave it.
+// Returns true when the number picker showed a menu name instead of the answer.
+bool StepAnswer(App& app, int row, int answerCol, const std::string& key) {
+  LoopState& l = app.loop;
+  const int code = ScanCodeOf(key);
+  double v = NumberValue(l.answerText);
+  if (code == kRight || code == kUp) {
+    l.answerText = NumberText(v + 1);
+  } else if (code == kDown || code == kLeft) {
+    l.answerText = v - 1 < 0 ? " 0" : NumberText(v - 1);
+  }
+  if (l.menuNumberPrompt == 0) return false;
+  const int n = WholePart(NumberValue(l.answerText)) % kMenuNumbers;
+  l.answerText = NumberText(n);
+  WriteFitted(app, row, answerCol - 2, MenuNumberLabel(app, n));
+  return true;
+}
+
+std::string UpperCase(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+// Lists the files of one kind on the drive; a kind with no file lists nothing.
+void ListKind(App& app, int kind) {
+  try {
+    app.m.ListFiles(app.loop.filePrefix + "*." + app.text.extension(kind));
+  } catch (const DosError& e) {
+    if (e.kind() != ErrorKind::kFileNotFound) throw;
+  }
+}
+
+// A one-letter (or empty) answer at the file-name prompt: list that drive.
+void ListDrive(App& app, const std::string& letter) {
+  LoopState& l = app.loop;
+  std::string drive = letter.empty() ? app.settings.drawingsDrive.substr(0, 1) : letter;
+  Display& d = app.m.display;
+  d.ClearScreen();
+  d.MoveTextCursor(1, 1);
+  l.filePrefix = drive.empty() ? "" : UpperCase(drive) + ":";
+  app.loop.trackMode = 1;
+  ListKind(app, l.fileKind);
+  if (l.fileKind == 3) {
+    ListKind(app, 6);
+    ListKind(app, 4);
+  }
+}
+
+// Steps 2-6 of the file-name prompt: the typed name, or a throw on Esc.
+std::string TypeFileName(App& app) {
+  LoopState& l = app.loop;
+  ClearStatusField(app);
+  const std::string prompt = l.filePrefix + "File name [" + l.defaultFileName + "] ";
+  const int answerCol = WritePrompt(app, kStatusRow, app.screen.statusColumn, prompt);
+  std::string name;
+  for (;;) {
+    const std::string key = WaitForKey(app);
+    if (key.size() != 1) continue;
+    if (key[0] == kEsc) {
+      l.filePrefix.clear();
+      l.activeMenu = 0;
+      throw Resume{Entry::kDiscardPoint};
+    }
+    if (key[0] == kEnter) return name;
+    if (key[0] == kBackspace) {
+      if (name.empty()) continue;
+      name.pop_back();
+    } else {
+      name += key;
+    }
+    ShowAnswer(app, kStatusRow, answerCol, name);
+  }
+}
+
+void AbandonCommand(App& app) {
+  ToolFlags& t = app.tools;
+  t.lastFill = t.transformStep = t.shapeStep = t.figureStage = t.shadeStep = 0;
+  t.pathKind = t.pathCount = t.blockShown = t.sheetLoaded = 0;
+  t.pathKey.clear();
+  app.loop.activeMenu = 0;
+  app.loop.trackMode = 0;
+  app.cursor.acceleration = app.cursor.savedAcceleration;
+  app.m.files.CloseAll();
+  app.macro.macroPlayLevel = 0;
+  app.macro.macroRecording = 0;
+  app.macro.macroFileMode.clear();
+  throw Resume{Entry::kAfterCommand};
+}
+
+int MinuteSeconds(const App& app) {
+  return app.m.clock().SecondsOfDay() % 3600;
+}
+
+// Asks "row,column" for the clock or date display; 0 = not shown.
+int AskTextPosition(App& app, int messageNumber) {
+  const int columns = 40 * app.screen.screenMode;
+  for (;;) {
+    app.loop.ioText = app.text.message(52) + app.text.message(messageNumber);
+    AskText(app);
+    const std::string& a = app.loop.answerText;
+    if (a.empty()) return 0;
+    const auto comma = a.find(',');
+    if (comma == std::string::npos) continue;
+    const int row = WholePart(NumberValue(a.substr(0, comma))) % 25;
+    const int col = WholePart(NumberValue(a.substr(comma + 1))) % columns;
+    // Row or column 0 (or below) is no text position.
+    if (row >= 1 && col >= 1) return 128 * col + row;
+  }
+}
+
+}  // namespace
+
+int WholePart(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double kLimit = 2147483647.0;
+  return static_cast<int>(std::trunc(std::clamp(v, -kLimit, kLimit)));
+}
+
+std::string WaitForKey(App& app) {
+  return app.m.WaitKeyIdle([&app] { IdleTask(app); });
+}
+
+void ShowStatus(App& app) {
+  if (Quiet(app)) return;
+  ClearStatusField(app);
+  WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.loop.statusText);
+}
+
+void ShowChosenItem(App& app, int packedItem) {
+  if (Quiet(app)) return;
+  const int menu = packedItem / 16 + 1;
+  const std::string& line = app.text.menuLine(menu, packedItem % 16);
+  app.loop.statusText = app.text.message(9) + line.substr(0, line.find('|'));
+  ShowStatus(app);
+}
+
+void ShowAndWait(App& app) {
+  LoopState& l = app.loop;
+  if (Playing(app)) {
+    l.ioText = NextMacroEntry(app);
+    return;
+  }
+  l.statusText = l.ioText;
+  ShowStatus(app);
+  l.ioText = app.m.WaitKey();
+  RecordKey(app, l.ioText);
+}
+
+void WaitKeyQuiet(App& app) {
+  if (Playing(app)) WriteFitted(app, kStatusRow, 40 * app.screen.screenMode - 1, "_");
+  app.loop.ioText = WaitForKey(app);
+}
+
+void AskText(App& app) {
+  if (!Quiet(app)) ClearStatusField(app);
+  AskTextHere(app, kStatusRow);
+}
+
+void AskTextHere(App& app, int row) {
+  LoopState& l = app.loop;
+  int answerCol = app.m.display.TextCursorColumn();
+  if (!Quiet(app)) answerCol = WritePrompt(app, row, answerCol, "Enter " + l.ioText + " ");
+  if (Playing(app)) {
+    l.answerText = NextMacroEntry(app);
+    return;
+  }
+  l.answerText.clear();
+  for (;;) {
+    const std::string key = WaitForKey(app);
+    if (key.empty()) continue;
+    if (key == kCrText) break;
+    if (key == "/" || key == " ") {
+      l.answerText = "/";
+      break;
+    }
+    if (IsExtended(key)) {
+      if (StepAnswer(app, row, answerCol, key)) continue;
+    } else if (key[0] == kBackspace) {
+      if (l.answerText.empty()) continue;
+      l.answerText.pop_back();
+    } else {
+      l.answerText += key;
+    }
+    ShowAnswer(app, row, answerCol, l.answerText);
+  }
+  RecordKey(app, l.answerText);
+}
+
+void AskLine(App& app) {
+  LoopState& l = app.loop;
+  if (Playing(app)) {
+    l.answerText = NextMacroEntry(app);
+    return;
+  }
+  ClearStatusField(app);
+  WriteFitted(app, kStatusRow, app.screen.statusColumn, l.answerText);
+  const int col = std::clamp(l.loopIndex, 1, app.m.display.columns());
+  // The line ends at the row's end: the answer never grows past what is shown.
+  const auto room = static_cast<std::size_t>(app.m.display.columns() - col);
+  std::string line;
+  ShowAnswer(app, kStatusRow, col, line);
+  for (;;) {
+    const std::string key = WaitForKey(app);
+    if (key == kCrText) break;
+    if (key.size() != 1) continue;
+    if (key[0] == kBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+    } else if (static_cast<unsigned char>(key[0]) >= ' ' && line.size() < room) {
+      line += key;
+    }
+    ShowAnswer(app, kStatusRow, col, line);
+  }
+  l.answerText = line;
+  RecordKey(app, l.answerText);
+}
+
+void AskFileName(App& app) {
+  LoopState& l = app.loop;
+  for (;;) {
+    const std::string typed = Playing(app) ? NextMacroEntry(app) : TypeFileName(app);
+    l.fileName = FirstWord(typed);
+    RecordKey(app, typed);
+    if (l.fileName.size() >= 2) {
+      l.fileName = l.filePrefix + l.fileName;
+      l.filePrefix.clear();
+      return;
+    }
+    if (l.fileName.empty() && !l.defaultFileName.empty()) {
+      l.fileName = l.defaultFileName;
+      l.filePrefix.clear();
+      return;
+    }
+    ListDrive(app, l.fileName);
+  }
+}
+
+void CompleteFileName(App& app) {
+  LoopState& l = app.loop;
+  std::string name = FirstWord(l.fileName);
+  if (name.find(':') == std::string::npos) name = app.settings.drawingsDrive + name;
+  if (name.find('.') == std::string::npos) name += "." + app.text.extension(l.fileKind);
+  l.fileName = UpperCase(name);
+}
+
+void ReadCommandKey(App& app) {
+  LoopState& l = app.loop;
+  if (Playing(app)) {
+    l.ioText = NextMacroEntry(app);
+  } else {
+    l.ioText = WaitForKey(app);
+    RecordKey(app, l.ioText);
+  }
+  l.keyCode = ScanCodeOf(l.ioText);
+  if (l.keyCode != kAltP) return;
+  PauseCommand(app);
+  if (!Quiet(app)) ClearStatusField(app);
+  l.ioText = ExtendedKey(kAltP);
+  l.keyCode = kAltP;
+}
+
+void CheckInterrupt(App& app) {
+  const std::string key = app.m.ReadKey();
+  if (key.empty()) return;
+  if (ScanCodeOf(key) == kF10) {
+    if (app.commands.nextDrawColour) app.commands.nextDrawColour(app);
+    return;
+  }
+  if (key != kEscText) return;
+  ClearStatusField(app);
+  WriteFitted(app, kStatusRow, app.screen.statusColumn, "Exit Function(y/[n])");
+  const std::string answer = WaitForKey(app);
+  if (answer != "y" && answer != "Y") {
+    ClearStatusLine(app);
+    return;
+  }
+  if (app.startup.playbackOnly()) throw ProgramExit{0};
+  AbandonCommand(app);
+}
+
+void PauseCommand(App& app) {
+  app.loop.ioText = app.text.message(31);
+  AskText(app);
+  const double seconds = NumberValue(app.loop.answerText);
+  app.loop.pauseStart = MinuteSeconds(app);
+  if (!Playing(app)) return;
+  // The distance, not the direction, counts: the turn of the hour ends a pause early.
+  while (std::abs(MinuteSeconds(app) - app.loop.pauseStart) < seconds) {
+    IdleTask(app);
+    app.m.Refresh();
+    std::this_thread::sleep_for(kPauseTick);
+  }
+}
+
+void EnterCoordinates(App& app) {
+  LoopState& l = app.loop;
+  CursorState& c = app.cursor;
+  const ScreenState& s = app.screen;
+  const std::size_t width = s.coordFormat.size() + 1;
+  l.ioText = "x-coord.[" + NumberText(c.cursorX / s.unitScale + s.originX).substr(0, width) + "]";
+  AskText(app);
+  if (!l.answerText.empty()) {
+    const int limit = 319 * s.screenMode;
+    c.newCursorX =
+        std::min(WholePart((NumberValue(l.answerText) - s.originX) * s.unitScale), limit);
+  }
+  const double shownY = s.screenRatio * c.cursorY / s.unitScale + s.originY;
+  l.ioText = "y-coord.[" + NumberText(shownY).substr(0, width) + "]";
+  AskText(app);
+  if (!l.answerText.empty()) {
+    const double y = (NumberValue(l.answerText) - s.originY) * s.unitScale / s.screenRatio;
+    c.newCursorY = std::min<double>(y, c.bottomLimit);
+  }
+  MoveCursor(app);
+}
+
+void SetClockPosition(App& app) {
+  app.screen.clockPosition = AskTextPosition(app, 32);
+}
+
+void SetDatePosition(App& app) {
+  app.screen.datePosition = AskTextPosition(app, 33);
+}
+
+std::string FirstWord(std::string_view text) {
+  return std::string(text.substr(0, text.find(' ')));
+}
+
+std::string FileStem(std::string_view fileName) {
+  return std::string(fileName.substr(0, fileName.size() < 3 ? 0 : fileName.size() - 3));
+}
+
+}  // namespace tess

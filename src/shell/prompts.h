@@ -1,0 +1,34 @@
+// Every question is asked on the status line through these operations; they
+// take keys from a playing macro and record them while one records.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tess {
+
+struct App;
+
+// Waits for the next key from the keyboard, running the idle task meanwhile.
+std::string WaitForKey(App& app);
+void ShowStatus(App& app);
+void ShowChosenItem(App& app, int packedItem);
+void ShowAndWait(App& app);
+void WaitKeyQuiet(App& app);
+void AskText(App& app);
+void AskTextHere(App& app, int row);
+void AskLine(App& app);
+void AskFileName(App& app);
+void CompleteFileName(App& app);
+void ReadCommandKey(App& app);
+void CheckInterrupt(App& app);
+void PauseCommand(App& app);
+void EnterCoordinates(App& app);
+void SetClockPosition(App& app);
+void SetDatePosition(App& app);
+std::string FirstWord(std::string_view text);
+std::string FileStem(std::string_view fileName);
+// Whole-number part of a typed value, kept in int range so any answer is safe to use.
+int WholePart(double v);
+
+}  // namespace tess

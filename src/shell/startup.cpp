@@ -1,0 +1,169 @@
+#include "shell/startup.h"
+
+#include "platform/data_files.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "shell/configuration.h"
+#include "shell/drawing_store.h"
+#include "shell/macros.h"
+#include "shell/prompts.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr char kBanner[] = "TESSARY   Version 3.31";
+constexpr int kTextFile = 1;
+
+bool DataFilePresent(const char* name) { return FindDataFile(name).has_value(); }
+
+// A missing text table leaves the program without any of its words: report it and stop.
+[[noreturn]] void ReportMissingTextTable(App& app) {
+  app.m.display.MoveTextCursor(25, 1);
+  app.m.display.WriteText(std::string(kTextTableName) + " - File not found");
+  app.m.sound.Beep();
+  try {
+    app.m.WaitKey();
+  } catch (const ProgramExit&) {
+  }
+  throw ProgramExit{1};
+}
+
+void ReadTextTable(App& app) {
+  const auto path = FindDataFile(kTextTableName);
+  if (!path) ReportMissingTextTable(app);
+  app.m.files.OpenHostFile(kTextFile, *path, OpenMode::kInput);
+  ReadTextTableFrom(app.m.files, kTextFile, app.text);
+  app.m.files.CloseFile(kTextFile);
+}
+
+void UseFallbackConfiguration(App& app) {
+  app.settings.modeLetter = "m";
+  app.store.updateEvery = 1;
+  app.screen.screenRatio = 1;
+  app.screen.menuShown = 0;
+  app.settings.workspaceDrive.clear();
+  app.settings.drawingsDrive.clear();
+}
+
+// A missing or short configuration: fallback values without help, else the
+// settings screen as a first-run setup.
+void ReadConfiguration(App& app) {
+  try {
+    LoadConfiguration(app);
+    return;
+  } catch (const DosError&) {
+    app.m.files.CloseAll();
+  }
+  if (app.startup.helpFileMissing == 1 || !app.commands.settingsScreen) {
+    if (app.startup.helpFileMissing != 1) {
+      PrintLine(app, ConfigurationFileName(app) + " - File not found");
+    }
+    UseFallbackConfiguration(app);
+    return;
+  }
+  app.startup.firstRunSetup = 1;
+  app.commands.settingsScreen(app);
+  app.settings.modeLetter = "m";
+  app.startup.firstRunSetup = 0;
+}
+
+void SetResolution(App& app) {
+  if (app.settings.modeLetter == "h") {
+    app.cursor.cursorX = app.cursor.newCursorX = app.cursor.refX = 300;
+    app.screen.screenRatio *= 2;
+    app.screen.statusColumn = 41;
+    app.screen.screenMode = 2;
+  } else {
+    app.screen.screenWidth = 320;
+  }
+}
+
+}  // namespace
+
+void PrintLine(App& app, const std::string& text) {
+  app.m.display.WriteText(text);
+  app.m.display.NewLine();
+}
+
+void ShowSettingsSummary(App& app) {
+  PrintLine(app, "");
+  PrintLine(app, "Workspace on " + app.settings.workspaceDrive);
+  PrintLine(app, "Update frequency=" + NumberText(app.store.updateEvery - 1));
+  PrintLine(app, "Drawings on " + app.settings.drawingsDrive);
+  PrintLine(app, "Screen ratio =" + NumberText(app.screen.screenRatio));
+  PrintLine(app, "");
+}
+
+Entry StartUp(App& app, const std::string& macroName) {
+  Display& d = app.m.display;
+  d.SetScreenMode(2);
+  d.MoveTextCursor(1, 1);
+  PrintLine(app, kBanner);
+  app.startup.commandArgs = macroName.empty() ? "" : macroName + kCrText;
+  PresetImageStores(app);
+  app.screen.monoDisplay = app.m.PeekBios(0x63) == 0xB4 ? -1 : 0;
+  app.startup.hotFileFound = DataFilePresent("TESSARY.HOT") ? 1 : 0;
+  app.startup.helpFileMissing = DataFilePresent("TESSARY.HLP") ? 0 : 1;
+  ReadTextTable(app);
+  app.loop.objectCommand = app.text.leading[1];
+  app.loop.answerText = app.text.leading[2];
+  ReadConfiguration(app);
+  app.cursor.stepY = 1 / app.screen.screenRatio;
+  SetResolution(app);
+  const std::string& args = app.startup.commandArgs;
+  if (app.startup.helpFileMissing == 1 && args.find(':') != std::string::npos) {
+    app.settings.workspaceDrive = app.settings.drawingsDrive = args.substr(0, 2);
+  }
+  app.store.savedUpdateEvery = app.store.updateEvery;
+  app.startup.choiceIndex = 0;
+  if (!args.empty()) {
+    PlayMacroFile(app, args.substr(0, args.size() - 1));
+    d.SetScreenMode(app.screen.screenMode);
+    return Entry::kClearPoint;
+  }
+  if (app.startup.helpFileMissing == 1) {
+    PrintLine(app, app.loop.answerText);
+    app.m.WaitKey();
+    throw ProgramExit{0};
+  }
+  ShowSettingsSummary(app);
+  return AskDrawingScale(app);
+}
+
+Entry AskDrawingScale(App& app) {
+  app.screen.unitName.clear();
+  app.loop.ioText.clear();
+  if (app.macro.macroPlayLevel < 2) PrintLine(app, app.text.message(24));
+  ShowAndWait(app);
+  const std::string key = app.loop.ioText;
+  Display& d = app.m.display;
+  d.SetScreenMode(app.screen.screenMode);
+  CaptureStatusStrip(app);
+  if (app.startup.choiceIndex == 1 && (key == "n" || key == "N")) {
+    d.ClearScreen();
+    app.screen.unitScale = 1;
+    return Entry::kKeepPoint;
+  }
+  if (app.startup.choiceIndex == 1 && key == kCrText) {
+    d.ClearScreen();
+    return Entry::kKeepPoint;
+  }
+  if (key != "y" && key != "Y") return Entry::kDiscardPoint;
+  d.ClearScreen();
+  CaptureToStore(app);
+  d.MoveTextCursor(1, 1);
+  app.loop.ioText = app.text.message(18);
+  AskTextHere(app, 1);
+  double width = NumberValue(app.loop.answerText);
+  if (width == 0) width = app.screen.screenWidth;
+  d.MoveTextCursor(2, 1);
+  app.loop.ioText = app.text.message(19);
+  AskTextHere(app, 2);
+  app.screen.unitName = app.loop.answerText;
+  app.screen.unitScale = app.screen.screenWidth / width;
+  return Entry::kDiscardPoint;
+}
+
+}  // namespace tess

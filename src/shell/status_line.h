@@ -1,0 +1,23 @@
+// The status line on text row 25 and the idle task.
+#pragma once
+
+#include <string_view>
+
+namespace tess {
+
+struct App;
+
+// Writes text at a text position unless a macro plays without display.
+void WriteStatusAt(App& app, int row, int col, std::string_view text);
+void ClearStatusField(App& app);
+void ClearStatusLine(App& app);
+void ShowPosition(App& app);
+void ShowStep(App& app);
+void ShowColours(App& app);
+void ShowScreenLabel(App& app);
+void CaptureStatusStrip(App& app);
+// Number pattern of the coordinates for the current width and scale ("####.#").
+void UpdateCoordFormat(App& app);
+void IdleTask(App& app);
+
+}  // namespace tess

@@ -1,0 +1,5 @@
+#include "translator/tessconv.h"
+
+int main() {
+  return tess::TessconvMain();
+}

@@ -1,0 +1,392 @@
+// Prompts and keyboard input: editing keys, the file-name prompt, macro input,
+// the interrupt check, the timed pause and the typed coordinates and positions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/number_format.h"
+#include "shell/app_fixture.h"
+#include "shell/macros.h"
+#include "shell/prompts.h"
+
+namespace tess::test {
+namespace {
+
+const std::string kEnter = "\r";
+const std::string kBack = "\b";
+const std::string kBlockChar(1, static_cast<char>(219));
+const std::string kUp = ExtendedKey(72);
+const std::string kDown = ExtendedKey(80);
+const std::string kRight = ExtendedKey(77);
+
+class PromptsTest : public AppFixture {
+ protected:
+  void Type(const std::vector<std::string>& keys) {
+    for (const auto& k : keys) Press(k);
+  }
+  void WriteHostFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+  }
+  // Plays a macro made of these bytes (records "key|count").
+  void PlayMacro(const std::string& records) {
+    WriteHostFile("PLAY.MAC", records);
+    machine->files.OpenFile(kMacroFile, "PLAY.MAC", OpenMode::kInput);
+    app->macro.macroPlayLevel = 1;
+    app->macro.macroFileMode = "I";
+  }
+  std::string Ask(const std::vector<std::string>& keys) {
+    Type(keys);
+    app->loop.ioText = app->loop.menuNumberPrompt == 1 ? "M29" : "Q";
+    AskText(*app);
+    return app->loop.answerText;
+  }
+};
+
+struct EditCase {
+  const char* name;
+  std::vector<std::string> keys;
+  std::string answer;
+};
+
+TEST_F(PromptsTest, InlineEditingKeysGiveTheAnswer) {
+  const std::vector<EditCase> cases = {
+      {"BackspaceDropsLast", {"1", "2", kBack, "3", kEnter}, "13"},
+      {"ThreeUpsCount", {kUp, kUp, kUp, kEnter}, " 3"},
+      {"DownFromZeroStays", {kDown, kDown, kEnter}, " 0"},
+      {"RightAddsToTyped", {"4", "1", kRight, kEnter}, " 42"},
+      {"SlashCancels", {"4", "/"}, "/"},
+      {"BlankCancels", {"4", " "}, "/"},
+      {"BackspaceOnEmptyIgnored", {kBack, "7", kEnter}, "7"},
+      {"OtherExtendedKeysIgnored", {ExtendedKey(59), "x", kEnter}, "x"},
+      {"EnterAloneIsEmpty", {kEnter}, ""},
+  };
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    machine->keyboard.Clear();
+    EXPECT_EQ(Ask(c.keys), c.answer);
+  }
+}
+
+TEST_F(PromptsTest, AnswerIsShownAfterThePromptAndRecordedAsOneEntry) {
+  app->macro.macroRecording = 1;
+  EXPECT_EQ(Ask({"1", "2", kBack, "3", kEnter}), "13");
+  EXPECT_EQ(StatusText(1, 11), "Enter Q 13" + kBlockChar);
+  EXPECT_EQ(app->macro.macroPending, "13");
+  EXPECT_EQ(app->macro.macroRepeat, 1);
+}
+
+TEST_F(PromptsTest, LongAnswerStaysOnTheStatusLine) {
+  std::vector<std::string> keys(Keyboard::kTypeAhead - 2, "w");
+  keys.push_back("z");
+  keys.push_back(kEnter);
+  EXPECT_EQ(Ask(keys).size(), Keyboard::kTypeAhead - 1);
+  // The end of the answer shows, the block in the last column; row 24 stays blank.
+  EXPECT_EQ(StatusText(38, 3), "wz" + kBlockChar);
+  EXPECT_EQ(ScreenText(24, 1, 40), std::string(40, '\0'));
+}
+
+TEST_F(PromptsTest, MenuNumberPickerShowsTheMenuNameAndWraps) {
+  app->loop.menuNumberPrompt = 1;
+  // "Enter M29 " puts the answer at column 11; the name goes two columns before it.
+  EXPECT_EQ(Ask({kUp, kUp, kEnter}), " 2");
+  EXPECT_EQ(StatusText(9, 11), "Menu2.1    ");
+  std::vector<std::string> keys(9, kUp);
+  keys.push_back(kEnter);
+  EXPECT_EQ(Ask(keys), " 9");
+  EXPECT_EQ(StatusText(9, 13), "       Panel9");
+  keys.insert(keys.begin(), {kUp, kUp});  // 11 wraps to 0
+  EXPECT_EQ(Ask(keys), " 0");
+  EXPECT_EQ(StatusText(9, 15), std::string(15, ' '));
+}
+
+TEST_F(PromptsTest, FileNameDefaultThenCompletion) {
+  app->loop.defaultFileName = "PLAN";
+  app->loop.fileKind = 2;
+  Press(kEnter);
+  AskFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "PLAN");
+  EXPECT_EQ(StatusText(1, 17), "File name [PLAN] ");
+  CompleteFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "B:PLAN.PIC");
+}
+
+TEST_F(PromptsTest, FileNameEditingAndFirstWord) {
+  app->loop.fileKind = 2;
+  Type({"m", "y", "q", kBack, " ", "p", "l", "a", "n", ExtendedKey(72), kEnter});
+  AskFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "my");
+  CompleteFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "B:MY.PIC");
+}
+
+TEST_F(PromptsTest, DriveLetterListsTheDriveAndPrefixesTheName) {
+  WriteHostFile("CASTLE.PIC", "x");
+  WriteHostFile("TOWER.PIC", "x");
+  WriteHostFile("NOTES.TXT", "x");
+  app->loop.fileKind = 2;
+  Type({"a", kEnter, "C", "A", "S", "T", "L", "E", kEnter});
+  AskFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "A:CASTLE");
+  EXPECT_EQ(app->loop.filePrefix, "");
+  EXPECT_EQ(app->loop.trackMode, 1);
+  EXPECT_EQ(ScreenText(1, 1, 26), "CASTLE  .PIC TOWER   .PIC ");
+  EXPECT_EQ(StatusText(1, 13), "A:File name [");
+}
+
+TEST_F(PromptsTest, KindThreeListsBlocksThenNumberListsThenProgramText) {
+  WriteHostFile("X.BLK", "x");
+  WriteHostFile("Y.NUM", "x");
+  WriteHostFile("Z.BAS", "x");
+  app->loop.fileKind = 3;
+  Type({"b", kEnter, "b", kEnter, "o", "k", kEnter});
+  AskFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "B:ok");
+  EXPECT_EQ(app->loop.fileKind, 3);
+  EXPECT_EQ(ScreenText(1, 5, 8), "    .BLK");
+  EXPECT_EQ(ScreenText(2, 1, 8), "Y       ");
+  EXPECT_EQ(ScreenText(3, 1, 1), "Z");
+}
+
+TEST_F(PromptsTest, DriveWithoutMatchingFilesListsNothingAndAsksAgain) {
+  app->loop.fileKind = 5;
+  Type({"c", kEnter, "n", "m", kEnter});
+  AskFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "C:nm");
+}
+
+TEST_F(PromptsTest, EscAtFileNameAbandonsToDiscardPoint) {
+  app->loop.filePrefix = "A:";
+  app->loop.activeMenu = 8;
+  Type({"x", "\x1b"});
+  try {
+    AskFileName(*app);
+    FAIL() << "no abandon";
+  } catch (const Resume& r) {
+    EXPECT_EQ(r.entry, Entry::kDiscardPoint);
+  }
+  EXPECT_EQ(app->loop.filePrefix, "");
+  EXPECT_EQ(app->loop.activeMenu, 0);
+}
+
+TEST_F(PromptsTest, TypedNameIsUsedAsTypedNeverResolved) {
+  app->loop.fileKind = 2;
+  app->loop.fileName = "../secret";
+  CompleteFileName(*app);
+  EXPECT_EQ(app->loop.fileName, "B:../SECRET");
+  try {
+    machine->files.OpenFile(1, app->loop.fileName, OpenMode::kOutput);
+    FAIL() << "a path was accepted as a file name";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::kBadFileName);
+  }
+}
+
+TEST_F(PromptsTest, FirstWordAndFileStem) {
+  EXPECT_EQ(FirstWord("my plan"), "my");
+  EXPECT_EQ(FirstWord("plan"), "plan");
+  EXPECT_EQ(FirstWord(" lead"), "");
+  EXPECT_EQ(FileStem("B:PLAN.PIC"), "B:PLAN.");
+  EXPECT_EQ(FileStem("AB"), "");
+}
+
+TEST_F(PromptsTest, MacroSuppliesKeysAndAnswers) {
+  PlayMacro("x|1\r\n25|1\r\n\"n|2\r\n");
+  ReadCommandKey(*app);
+  EXPECT_EQ(app->loop.ioText, "x");
+  EXPECT_EQ(Ask({}), "25");
+  app->loop.ioText = "keep?";
+  ShowAndWait(*app);
+  EXPECT_EQ(app->loop.ioText, "n");
+  ShowAndWait(*app);
+  EXPECT_EQ(app->loop.ioText, "n");
+  EXPECT_TRUE(machine->keyboard.Empty());
+}
+
+TEST_F(PromptsTest, ShowAndWaitShowsTheMessageAndRecordsTheKey) {
+  app->macro.macroRecording = 1;
+  app->loop.ioText = "Keep it";
+  Press("y");
+  ShowAndWait(*app);
+  EXPECT_EQ(app->loop.ioText, "y");
+  EXPECT_EQ(StatusText(1, 7), "Keep it");
+  EXPECT_EQ(app->macro.macroPending, "y");
+}
+
+TEST_F(PromptsTest, WaitKeyQuietMarksPlaybackAndRecordsNothing) {
+  PlayMacro("a|1\r\n");
+  app->macro.macroRecording = 1;
+  Press("k");
+  WaitKeyQuiet(*app);
+  EXPECT_EQ(app->loop.ioText, "k");
+  EXPECT_EQ(StatusText(39, 1), "_");
+  EXPECT_EQ(app->macro.macroStarted, 0);
+}
+
+TEST_F(PromptsTest, AskLineEditsFromItsColumnAndStopsAtTheRowEnd) {
+  app->loop.answerText = "Title";
+  app->loop.loopIndex = 1;
+  Type({"A", "B", kBack, "C", ExtendedKey(75), kEnter});
+  AskLine(*app);
+  EXPECT_EQ(app->loop.answerText, "AC");
+  app->loop.loopIndex = 30;
+  Type(std::vector<std::string>(30, "z"));
+  Press(kEnter);
+  AskLine(*app);
+  EXPECT_EQ(app->loop.answerText, std::string(10, 'z'));
+  EXPECT_EQ(StatusText(40, 1), kBlockChar);
+}
+
+TEST_F(PromptsTest, ChosenItemShowsMessageNineAndTheItemText) {
+  app->text.menuText[3][4] = "cCircle|by radius";
+  ShowChosenItem(*app, 16 * 2 + 4);
+  EXPECT_EQ(app->loop.statusText, "M9cCircle");
+  EXPECT_EQ(StatusText(1, 10), "M9cCircle ");
+}
+
+TEST_F(PromptsTest, AltPWithoutMacroAsksAndReturnsAtOnce) {
+  Type({ExtendedKey(25), "9", "9", kEnter});
+  ReadCommandKey(*app);
+  EXPECT_EQ(app->loop.ioText, ExtendedKey(25));
+  EXPECT_EQ(app->loop.keyCode, 25);
+  EXPECT_EQ(app->loop.pauseStart, 0);  // 12:00:00
+  EXPECT_TRUE(machine->keyboard.Empty());
+}
+
+// A clock that moves on one second each time it is read.
+class TickingClock : public Clock {
+ public:
+  TickingClock(int start, int* lastRead) : now_(start), lastRead_(lastRead) {}
+  int SecondsOfDay() const override {
+    *lastRead_ = now_;
+    return now_++;
+  }
+
+ private:
+  mutable int now_;
+  int* lastRead_;
+};
+
+class PauseTest : public PromptsTest {
+ protected:
+  // Pauses for the answer while a macro plays; returns the last time read.
+  int PauseUntil(int startSeconds, const std::string& answer) {
+    int lastRead = 0;
+    app.reset();
+    machine.reset();
+    DriveMap drives;
+    drives.current = folder.path();
+    machine = std::make_unique<Machine>(frontend, drives, PrinterTarget{},
+                                        std::make_unique<TickingClock>(startSeconds, &lastRead));
+    app = std::make_unique<App>(*machine);
+    FillLiteralTextTable(app->text);
+    app->screen.screenWidth = 320;
+    machine->display.SetScreenMode(1);
+    PlayMacro(answer + "|1\r\n");
+    PauseCommand(*app);
+    return lastRead;
+  }
+};
+
+TEST_F(PauseTest, PauseEndsEarlyAtTheTurnOfTheHour) {
+  const int start = 10 * 3600 + 59 * 60 + 50;
+  const int end = PauseUntil(start, "20");
+  EXPECT_GE(end, 11 * 3600);
+  EXPECT_LT(end, start + 20);
+  EXPECT_EQ(app->loop.pauseStart, 59 * 60 + 50);
+}
+
+TEST_F(PauseTest, PauseInsideTheHourLastsItsSeconds) {
+  const int start = 10 * 3600 + 60;
+  const int end = PauseUntil(start, "3");
+  EXPECT_GE(end, start + 3);
+  EXPECT_LT(end, start + 6);
+}
+
+TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
+  PlayMacro("a|1\r\n");
+  app->loop.activeMenu = 3;
+  app->loop.trackMode = 2;
+  app->tools.figureStage = 4;
+  app->tools.pathKey = "l";
+  app->cursor.savedAcceleration = 0;
+  Type({"\x1b", "y"});
+  try {
+    CheckInterrupt(*app);
+    FAIL() << "no abandon";
+  } catch (const Resume& r) {
+    EXPECT_EQ(r.entry, Entry::kAfterCommand);
+  }
+  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.trackMode, 0);
+  EXPECT_EQ(app->tools.figureStage, 0);
+  EXPECT_EQ(app->tools.pathKey, "");
+  EXPECT_EQ(app->cursor.acceleration, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
+}
+
+TEST_F(PromptsTest, EscOtherKeyGoesOnAndF10ChangesColour) {
+  app->loop.activeMenu = 3;
+  Type({"\x1b", "n"});
+  CheckInterrupt(*app);
+  EXPECT_EQ(app->loop.activeMenu, 3);
+  EXPECT_EQ(StatusText(1, 20), std::string(20, ' '));
+  int colourChanges = 0;
+  app->commands.nextDrawColour = [&](App&) { ++colourChanges; };
+  Press(ExtendedKey(68));
+  CheckInterrupt(*app);
+  Press("q");
+  CheckInterrupt(*app);
+  CheckInterrupt(*app);  // nothing waiting
+  EXPECT_EQ(colourChanges, 1);
+  EXPECT_TRUE(machine->keyboard.Empty());
+}
+
+TEST_F(PromptsTest, EscYesInPlaybackOnlyStateEndsTheProgram) {
+  app->startup.helpFileMissing = 1;
+  app->startup.commandArgs = "DEMO\r";
+  Type({"\x1b", "Y"});
+  try {
+    CheckInterrupt(*app);
+    FAIL() << "program went on";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+}
+
+TEST_F(PromptsTest, TypedCoordinatesMoveTheCursor) {
+  app->cursor.acceleration = 0;
+  app->screen.unitScale = 10;
+  Type({"1", "2", ".", "5", kEnter, kEnter});
+  EnterCoordinates(*app);
+  EXPECT_EQ(app->cursor.cursorX, 125);
+  EXPECT_DOUBLE_EQ(app->cursor.cursorY, 100);
+  app->screen.unitScale = 1;
+  Type({"9", "9", "9", "9", kEnter, "5", "0", "0", kEnter});
+  EnterCoordinates(*app);
+  EXPECT_EQ(app->cursor.cursorX, 319);
+  EXPECT_DOUBLE_EQ(app->cursor.cursorY, 191);
+  Type({"a", "b", kEnter, "1", "e", "9", "9", kEnter});
+  EnterCoordinates(*app);
+  EXPECT_EQ(app->cursor.cursorX, 0);
+  EXPECT_DOUBLE_EQ(app->cursor.cursorY, 191);
+}
+
+TEST_F(PromptsTest, ClockAndDatePositionsRefuseRowOrColumnZero) {
+  Type(
+      {"0", ",", "5", kEnter, "7", kEnter, "3", ",", "4", "0", kEnter, "3", ",", "1", "0", kEnter});
+  SetClockPosition(*app);
+  EXPECT_EQ(app->screen.clockPosition, 128 * 10 + 3);
+  EXPECT_TRUE(machine->keyboard.Empty());
+  Type({"2", "6", ",", "2", kEnter});
+  SetDatePosition(*app);
+  EXPECT_EQ(app->screen.datePosition, 128 * 2 + 1);
+  Press(kEnter);
+  SetDatePosition(*app);
+  EXPECT_EQ(app->screen.datePosition, 0);
+}
+
+}  // namespace
+}  // namespace tess::test

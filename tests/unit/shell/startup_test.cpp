@@ -1,0 +1,249 @@
+// Start-up: text table, configuration file, defaults, resolution and the opening question.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/frontend.h"
+#include "platform/machine.h"
+#include "shell/app.h"
+#include "shell/configuration.h"
+#include "shell/startup.h"
+
+namespace tess {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A text table whose every slot names itself, so tests can see which slot was read.
+std::string LabelledTextTable() {
+  std::string t;
+  for (int i = 1; i <= 8; ++i) t += "\"lead " + std::to_string(i) + "\"\r\n";
+  const char* ext[] = {"MCR", "PIC", "E3", "E4", "E5", "E6", "E7", "PRD", "POS", "CFG"};
+  for (const char* e : ext) t += std::string(e) + "\r\n";
+  for (int i = 1; i <= 52; ++i) t += "\"msg " + std::to_string(i) + "\"\r\n";
+  for (int m = 1; m <= 12; ++m) {
+    for (int r = 0; r <= 9; ++r)
+      t += "menu " + std::to_string(m) + ", line " + std::to_string(r) + "\r\n";
+  }
+  return t + "\"panel 9\",\"panel 10\"\r\n";
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("tess-startup-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+    setenv("TESSARY_DATA", (dir_ / "no-data").c_str(), 1);
+    Write("TESSARY.TXT", LabelledTextTable());
+    Write("TESSARY.HLP", std::string(79, ' ') + "\r\n");
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+    unsetenv("TESSARY_DATA");
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Keys(std::initializer_list<std::string> keys) {
+    for (const auto& k : keys) machine_.keyboard.Push(k);
+  }
+  std::string RowText(int row) {
+    std::string s;
+    for (int c = 1; c <= machine_.display.columns(); ++c) {
+      s += static_cast<char>(machine_.display.ReadScreenChar(row, c));
+    }
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+
+  fs::path dir_, old_;
+  NullFrontend frontend_;
+  Machine machine_{frontend_};
+  App app_{machine_};
+};
+
+constexpr char kDefaultConfig[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+
+TEST_F(StartupTest, ReadsEverySlotOfTheTextTable) {
+  Write("TESSARY.CFG", kDefaultConfig);
+  Keys({"n"});
+  StartUp(app_, "");
+  const TextTable& t = app_.text;
+  EXPECT_EQ(t.leading[8], "lead 8");
+  EXPECT_EQ(t.extension(1), "MCR");
+  EXPECT_EQ(t.extension(10), "CFG");
+  EXPECT_EQ(t.message(1), "msg 1");
+  EXPECT_EQ(t.message(52), "msg 52");
+  EXPECT_EQ(t.menuLine(1, 0), "menu 1, line 0");  // whole lines keep their commas
+  EXPECT_EQ(t.menuLine(12, 9), "menu 12, line 9");
+  EXPECT_EQ(t.menuLine9, "panel 9");
+  EXPECT_EQ(t.menuLine10, "panel 10");
+  EXPECT_EQ(app_.loop.objectCommand, "lead 1");
+}
+
+TEST_F(StartupTest, ShortTextTableLeavesTheRestEmpty) {
+  Write("TESSARY.TXT", "\"lead 1\",\"unterminated\r\nMCR\r\n");
+  Write("TESSARY.", kDefaultConfig);
+  Keys({"n"});
+  StartUp(app_, "");
+  EXPECT_EQ(app_.text.leading[1], "lead 1");
+  EXPECT_TRUE(app_.text.message(24).empty());
+  EXPECT_TRUE(app_.text.menuLine(12, 9).empty());
+}
+
+TEST_F(StartupTest, StartScreenShowsBannerSummaryAndQuestion) {
+  Write("TESSARY.CFG", kDefaultConfig);
+  Keys({"n"});
+  // The screen is read before the opening question's key clears it.
+  machine_.keyboard.Clear();
+  EXPECT_THROW(StartUp(app_, ""), ProgramExit);
+  EXPECT_EQ(RowText(1), "TESSARY   Version 3.31");
+  EXPECT_EQ(RowText(3), "Workspace on B:");
+  EXPECT_EQ(RowText(4), "Update frequency= 10");
+  EXPECT_EQ(RowText(5), "Drawings on B:");
+  EXPECT_EQ(RowText(6), "Screen ratio = 1.2");
+  EXPECT_EQ(RowText(8), "msg 24");
+}
+
+TEST_F(StartupTest, AnswerNOpensTheBlankLowResolutionDrawing) {
+  Write("TESSARY.CFG", kDefaultConfig);
+  Keys({"n"});
+  EXPECT_EQ(StartUp(app_, ""), Entry::kDiscardPoint);
+  EXPECT_EQ(machine_.display.mode(), 1);
+  EXPECT_EQ(app_.screen.screenWidth, 320);
+  EXPECT_EQ(app_.cursor.cursorX, 150);
+  EXPECT_DOUBLE_EQ(app_.cursor.cursorY, 100);
+  EXPECT_FLOAT_EQ(app_.screen.screenRatio, 1.2f);
+}
+
+TEST_F(StartupTest, ModeLetterHOpensHighResolution) {
+  Write("TESSARY.CFG", "h,B:, 11 ,B:, 0 , 2, 0 , 1 , 0 , 2 , 8 \r\n");
+  Keys({"n"});
+  StartUp(app_, "");
+  EXPECT_EQ(app_.screen.screenMode, 2);
+  EXPECT_EQ(app_.screen.screenWidth, 640);
+  EXPECT_EQ(app_.cursor.cursorX, 300);
+  EXPECT_EQ(app_.cursor.refX, 300);
+  EXPECT_EQ(app_.screen.statusColumn, 41);
+  EXPECT_DOUBLE_EQ(app_.screen.screenRatio, 2);
+  EXPECT_DOUBLE_EQ(app_.cursor.stepY, 1);  // from the ratio before doubling
+  EXPECT_DOUBLE_EQ(app_.screen.unitScale, 1);
+}
+
+TEST_F(StartupTest, OpeningAnswerYAsksWidthAndUnit) {
+  Write("TESSARY.CFG", kDefaultConfig);
+  Keys({"y", "3", "2", "\r", "c", "m", "\r"});
+  EXPECT_EQ(StartUp(app_, ""), Entry::kDiscardPoint);
+  EXPECT_DOUBLE_EQ(app_.screen.unitScale, 10);
+  EXPECT_EQ(app_.screen.unitName, "cm");
+}
+
+TEST_F(StartupTest, EmptyWidthMeansTheScreenWidth) {
+  Write("TESSARY.CFG", kDefaultConfig);
+  Keys({"y", "\r", "c", "m", "\r"});
+  StartUp(app_, "");
+  EXPECT_DOUBLE_EQ(app_.screen.unitScale, 1);
+  EXPECT_EQ(app_.screen.unitName, "cm");
+}
+
+TEST_F(StartupTest, MissingHelpFileEndsAfterLeadingString2) {
+  fs::remove(dir_ / "TESSARY.HLP");
+  Keys({"x"});
+  try {
+    StartUp(app_, "");
+    FAIL() << "start-up should end the program";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+  EXPECT_EQ(app_.store.updateEvery, 1);  // fallback values, no settings screen
+  EXPECT_EQ(app_.screen.menuShown, 0);
+  EXPECT_EQ(RowText(2), "lead 2");
+}
+
+TEST_F(StartupTest, MissingConfigurationWithHelpGoesThroughSettingsHook) {
+  int settingsRuns = 0;
+  app_.commands.settingsScreen = [&](App& a) {
+    ++settingsRuns;
+    EXPECT_EQ(a.startup.firstRunSetup, 1);
+    return Entry::kDiscardPoint;
+  };
+  Keys({"n"});
+  StartUp(app_, "");
+  EXPECT_EQ(settingsRuns, 1);
+  EXPECT_EQ(app_.startup.firstRunSetup, 0);
+  EXPECT_EQ(app_.screen.screenMode, 1);
+}
+
+TEST_F(StartupTest, MissingTextTableIsReportedAndStops) {
+  fs::remove(dir_ / "TESSARY.TXT");
+  Keys({"x"});
+  try {
+    StartUp(app_, "");
+    FAIL() << "start-up should stop";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 1);
+  }
+  EXPECT_EQ(RowText(25), "TESSARY.TXT - File not found");
+}
+
+class ConfigurationTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    app_.text.extList[10] = "CFG";
+  }
+};
+
+TEST_F(ConfigurationTest, DefaultsWriteTheExactLine) {
+  app_.screen.screenRatio = 1.2;
+  SaveConfigurationFile(app_);
+  EXPECT_EQ(Read("TESSARY.CFG"), kDefaultConfig);
+}
+
+TEST_F(ConfigurationTest, RatioTwoRoundTripsInHighResolution) {
+  Write("TESSARY.CFG", "h,B:, 11 ,B:, 0 , 2, 0 , 1 , 0 , 2 , 8 \r\n");
+  LoadConfiguration(app_);
+  EXPECT_DOUBLE_EQ(app_.screen.screenRatio, 1);
+  app_.screen.screenMode = 2;
+  app_.screen.screenRatio = 2;
+  SaveConfigurationFile(app_);
+  EXPECT_EQ(Read("TESSARY.CFG"), "h,B:, 11 ,B:, 0 , 2, 0 , 1 , 0 , 2 , 8 \r\n");
+}
+
+TEST_F(ConfigurationTest, FileEndingAfterItemFiveIsAnError) {
+  Write("TESSARY.CFG", "m,B:, 11 ,B:, 0 \r\n");
+  EXPECT_THROW(LoadConfiguration(app_), DosError);
+  EXPECT_FALSE(machine_.files.IsOpen(1));
+}
+
+TEST_F(ConfigurationTest, ReadsEveryItem) {
+  Write("TESSARY.CFG", "h,A:, 3 ,C:, 2 , 3, 4 , 0 , 1 , 5 , 9 \r\n");
+  LoadConfiguration(app_);
+  EXPECT_EQ(app_.settings.modeLetter, "h");
+  EXPECT_EQ(app_.settings.workspaceDrive, "A:");
+  EXPECT_EQ(app_.store.updateEvery, 3);
+  EXPECT_EQ(app_.settings.drawingsDrive, "C:");
+  EXPECT_EQ(app_.cursor.cursorStyle, 2);
+  EXPECT_DOUBLE_EQ(app_.screen.screenRatio, 1.5);
+  EXPECT_EQ(app_.settings.printerNumber, 4);
+  EXPECT_EQ(app_.screen.menuShown, 0);
+  EXPECT_EQ(app_.loop.autoKeep, 1);
+  EXPECT_EQ(app_.settings.dotRepeat, 5);
+  EXPECT_EQ(app_.settings.printLineSpacing, 9);
+}
+
+}  // namespace
+}  // namespace tess
