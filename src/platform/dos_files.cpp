@@ -95,7 +95,7 @@ struct DosFiles::OpenFileState {
     const int err = errno;
     std::clearerr(fp);
     if (!pipe && oldSize >= 0) {
-      if (false) {
+      if (Size() > oldSize) {
         [[maybe_unused]] const int ignored = ftruncate(fileno(fp), oldSize);  // best effort
       }
       std::fseek(fp, before, SEEK_SET);

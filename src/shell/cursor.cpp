@@ -56,7 +56,8 @@ std::vector<std::uint16_t> ClipToScreen(std::span<const std::uint16_t> image, in
   const int height = std::min<int>(image[1], kScreenRows - y);
   const std::size_t oldRowBytes = (image[0] + 7u) / 8;
   const std::size_t rowBytes = static_cast<std::size_t>(bits + 7) / 8;
-  auto byteAt = [&](std::size_t k) {
+  auto byteAt = [&](std::size_t k) -> std::uint8_t {
+    if (k / 2 >= image.size()) return 0;
     return static_cast<std::uint8_t>(k % 2 == 0 ? image[k / 2] & 0xFF : image[k / 2] >> 8);
   };
   std::vector<std::uint8_t> bytes;
@@ -109,6 +110,18 @@ void DrawCursorAt(App& app, int x, double yReal) {
       XorShape(app, x, y, st.cursorImage);
       break;
   }
+}
+
+// A vertical line one pixel wide and a horizontal line across the screen.
+void LoadCrosshair(App& app) {
+  StoreState& st = app.store;
+  if (app.screen.screenMode == 2) {
+    SetBitRows(st.cursorImage, 1, kDrawingRows, {"1"});
+  } else {
+    SetBitRows(st.cursorImage, 2, kDrawingRows, {"11"});
+  }
+  const std::string line(640, '1');
+  SetBitRows(st.cursorImage2, 640, 1, {line});
 }
 
 void WrapY(double& y, int bottomLimit) {
@@ -232,15 +245,7 @@ void LoadCursorShapes(App& app) {
                   "110000000011"});
       break;
     case 2:
-      if (app.screen.screenMode == 2) {
-        SetBitRows(st.cursorImage, 1, kDrawingRows, {"1"});
-      } else {
-        SetBitRows(st.cursorImage, 2, kDrawingRows, {"11"});
-      }
-      {
-        const std::string line(640, '1');
-        SetBitRows(st.cursorImage2, 640, 1, {line});
-      }
+      LoadCrosshair(app);
       break;
     default:
       SetBitRows(st.cursorImage, 2, 1, {"11", "11"});

@@ -214,11 +214,12 @@ bool IsAnchorDigit(const App& app) {
   return k.size() == 1 && std::string_view("82467913").find(k[0]) != std::string_view::npos;
 }
 
+// The step keys go on at StepPoint, not DatePoint, so the step shown is never stale.
 Flow ChangeStep(App& app, int by) {
   app.cursor.stepX += by;
   app.cursor.lastStep = app.cursor.stepX;
   SetStep(app);
-  return Entry::kDatePoint;
+  return Entry::kStepPoint;
 }
 
 Flow CentreBlock(App& app) {
@@ -348,7 +349,10 @@ Flow ShiftPicture(App& app, int by) {
 }
 
 Flow ExtendedAbove66(App& app) {
-  if (Ext(app, 67)) StepToggle(app);
+  if (Ext(app, 67)) {
+    StepToggle(app);
+    return Entry::kStepPoint;  // as for "+" and "-": show the new step
+  }
   if (Ext(app, 68)) Call(app, app.commands.nextDrawColour);
   return Entry::kDatePoint;
 }

@@ -35,7 +35,7 @@ std::string_view FitRow(const Display& d, int col, std::string_view text) {
 
 // True when video memory already shows these characters at the position: the
 // idle task then leaves memory untouched, so an idle window has nothing to redraw.
-bool AlreadyShown(const Display& d, int row, int col, std::string_view text) {
+bool GlyphsShown(const Display& d, int row, int col, std::string_view text) {
   const auto& glyphs = PcGlyphs();
   const auto& mem = d.memory().bytes();
   const int bytesPerChar = d.mode() == 1 ? 2 : 1;
@@ -57,10 +57,19 @@ bool AlreadyShown(const Display& d, int row, int col, std::string_view text) {
   return true;
 }
 
+bool AlreadyShown(const Display& d, int row, int col, std::string_view text) {
+  if (d.mode() != 0) return GlyphsShown(d, row, col, text);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int shown = d.ReadScreenChar(row, col + static_cast<int>(i));
+    if (shown != static_cast<unsigned char>(text[i])) return false;
+  }
+  return true;
+}
+
 // Writes a text that the idle task repeats, keeping the prompt's text position.
 void WriteIdleText(App& app, int row, int col, std::string_view text) {
   Display& d = app.m.display;
-  if (d.mode() == 0 || row < 1 || row > kStatusRow || col < 1 || col > d.columns()) return;
+  if (row < 1 || row > kStatusRow || col < 1 || col > d.columns()) return;
   text = FitRow(d, col, text);
   if (AlreadyShown(d, row, col, text)) return;
   const int keepRow = d.TextCursorRow();

@@ -27,6 +27,12 @@ struct KeyCase {
 };
 
 void NoSetup(App&) {}
+Entry AfterCommandHandler(App&) {
+  return Entry::kAfterCommand;
+}
+Entry PassTopHandler(App&) {
+  return Entry::kPassTop;
+}
 
 void Steps(App& a, int x, double y) {
   a.cursor.stepX = x;
@@ -34,617 +40,243 @@ void Steps(App& a, int x, double y) {
 }
 
 const std::vector<KeyCase>& Cases() {
+  // clang-format off
   static const std::vector<KeyCase> cases = {
-      {"VerticalBarMovesLeft",
-       1,
-       [](App& a) { Steps(a, 8, 8); },
-       "|",
-       {},
-       Entry::kKeyPoint,
+      {"VerticalBarMovesLeft", 1, [](App& a) { Steps(a, 8, 8); }, "|", {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 142); }},
-      {"LeftKeyMovesLeft",
-       1,
-       [](App& a) { Steps(a, 8, 8); },
-       Ext(75),
-       {},
-       Entry::kKeyPoint,
+      {"LeftKeyMovesLeft", 1, [](App& a) { Steps(a, 8, 8); }, Ext(75), {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 142); }},
-      {"BackQuoteMovesDown",
-       1,
-       [](App& a) { Steps(a, 8, 8); },
-       "`",
-       {},
-       Entry::kKeyPoint,
+      {"BackQuoteMovesDown", 1, [](App& a) { Steps(a, 8, 8); }, "`", {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.cursor.cursorY, 108); }},
-      {"TildeMovesUpByHalfStep",
-       1,
-       [](App& a) {
-         Steps(a, 8, 8);
-         a.cursor.stepYFactor = 2;
-       },
-       "~",
-       {},
-       Entry::kKeyPoint,
+      {"TildeMovesUpByHalfStep", 1, [](App& a) { Steps(a, 8, 8); a.cursor.stepYFactor = 2; },
+       "~", {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.cursor.cursorY, 96); }},
-      {"PgDnMovesDiagonally",
-       1,
-       [](App& a) { Steps(a, 8, 4); },
-       Ext(81),
-       {},
-       Entry::kKeyPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.cursorX, 158);
-         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 104);
-       }},
-      {"ShiftTabToMode2",
-       1,
-       NoSetup,
-       Ext(15),
-       {},
-       Entry::kDiscardPoint,
+      {"PgDnMovesDiagonally", 1, [](App& a) { Steps(a, 8, 4); }, Ext(81), {}, Entry::kKeyPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 158);
+         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 104); }},
+      {"ShiftTabToMode2", 1, NoSetup, Ext(15), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 2); }},
-      {"ShiftTabBackToMode1",
-       2,
-       NoSetup,
-       Ext(15),
-       {},
-       Entry::kDiscardPoint,
+      {"ShiftTabBackToMode1", 2, NoSetup, Ext(15), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 1); }},
-      {"AltRFromMode1",
-       1,
-       NoSetup,
-       Ext(19),
-       {},
-       Entry::kDiscardPoint,
+      {"AltRFromMode1", 1, NoSetup, Ext(19), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 2); }},
-      {"AltRInMode2DoesNothing",
-       2,
-       NoSetup,
-       Ext(19),
-       {},
-       Entry::kClearPoint,
+      {"AltRInMode2DoesNothing", 2, NoSetup, Ext(19), {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 2); }},
-      {"CtrlPgDnFrom4To1",
-       1,
-       [](App& a) { a.screen.screenNumber = 4; },
-       Ext(118),
-       {},
-       Entry::kDiscardPoint,
+      {"CtrlPgDnFrom4To1", 1, [](App& a) { a.screen.screenNumber = 4; },
+       Ext(118), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 1); }},
-      {"CtrlPgUpFrom1Stays",
-       1,
-       NoSetup,
-       Ext(132),
-       {},
-       Entry::kDiscardPoint,
+      {"CtrlPgUpFrom1Stays", 1, NoSetup, Ext(132), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 1); }},
-      {"CtrlEndToScreen2",
-       1,
-       NoSetup,
-       Ext(117),
-       {},
-       Entry::kDiscardPoint,
+      {"CtrlEndToScreen2", 1, NoSetup, Ext(117), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 2); }},
-      {"CtrlHomeBackToScreen1",
-       1,
-       [](App& a) { a.screen.screenNumber = 3; },
-       Ext(119),
-       {},
-       Entry::kDiscardPoint,
+      {"CtrlHomeBackToScreen1", 1, [](App& a) { a.screen.screenNumber = 3; },
+       Ext(119), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 1); }},
-      {"MinusFromOneGivesZero",
-       1,
-       NoSetup,
-       "-",
-       {},
-       Entry::kDatePoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.stepX, 0);
+      {"MinusFromOneGivesZero", 1, NoSetup, "-", {}, Entry::kStepPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.stepX, 0);
          EXPECT_EQ(a.cursor.lastStep, 0);
-         EXPECT_DOUBLE_EQ(a.cursor.stepY, 0);
-       }},
-      {"MinusFromZeroGivesMinusOne",
-       1,
-       [](App& a) { Steps(a, 0, 0); },
-       "-",
-       {},
-       Entry::kDatePoint,
+         EXPECT_DOUBLE_EQ(a.cursor.stepY, 0); }},
+      {"MinusFromZeroGivesMinusOne", 1, [](App& a) { Steps(a, 0, 0); }, "-", {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, -1); }},
-      {"StepZeroDoesNotMove",
-       1,
-       [](App& a) { Steps(a, 0, 0); },
-       Ext(77),
-       {},
-       Entry::kKeyPoint,
+      {"StepZeroDoesNotMove", 1, [](App& a) { Steps(a, 0, 0); }, Ext(77), {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 150); }},
-      {"NegativeStepReverses",
-       1,
-       [](App& a) { Steps(a, -1, -1); },
-       Ext(77),
-       {},
-       Entry::kKeyPoint,
+      {"NegativeStepReverses", 1, [](App& a) { Steps(a, -1, -1); }, Ext(77), {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 149); }},
-      {"F9ToLastStep",
-       1,
-       NoSetup,
-       Ext(67),
-       {},
-       Entry::kDatePoint,
+      {"F9ToLastStep", 1, NoSetup, Ext(67), {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 8); }},
-      {"F9BackToOne",
-       1,
-       [](App& a) { Steps(a, 8, 8); },
-       Ext(67),
-       {},
-       Entry::kDatePoint,
+      {"F9BackToOne", 1, [](App& a) { Steps(a, 8, 8); }, Ext(67), {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
-      {"PlusSetsBoth",
-       1,
-       NoSetup,
-       "+",
-       {},
-       Entry::kDatePoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.stepX, 2);
-         EXPECT_EQ(a.cursor.lastStep, 2);
-       }},
-      {"ShiftF9StepOne",
-       1,
-       [](App& a) { Steps(a, 8, 8); },
-       Ext(92),
-       {},
-       Entry::kClearPoint,
+      {"PlusSetsBoth", 1, NoSetup, "+", {}, Entry::kStepPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.stepX, 2); EXPECT_EQ(a.cursor.lastStep, 2); }},
+      {"ShiftF9StepOne", 1, [](App& a) { Steps(a, 8, 8); }, Ext(92), {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
-      {"DollarZeroIsTinyRatio",
-       1,
-       NoSetup,
-       "$",
-       {"0", kEnter},
-       Entry::kClearPoint,
+      {"DollarZeroIsTinyRatio", 1, NoSetup, "$", {"0", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.screen.screenRatio, 0.00001); }},
-      {"DollarSetsRatio",
-       1,
-       NoSetup,
-       "$",
-       {"1", ".", "2", kEnter},
-       Entry::kClearPoint,
+      {"DollarSetsRatio", 1, NoSetup, "$", {"1", ".", "2", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_NEAR(a.screen.screenRatio, 1.2, 1e-6); }},
-      {"AltV250KeepsDefault",
-       1,
-       [](App& a) { a.cursor.bottomLimit = 100; },
-       Ext(47),
-       {"2", "5", "0", kEnter},
-       Entry::kClearPoint,
+      {"AltV250KeepsDefault", 1, [](App& a) { a.cursor.bottomLimit = 100; },
+       Ext(47), {"2", "5", "0", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.bottomLimit, 191); }},
-      {"AltVSetsLimit",
-       1,
-       NoSetup,
-       Ext(47),
-       {"1", "5", "0", kEnter},
-       Entry::kClearPoint,
+      {"AltVSetsLimit", 1, NoSetup, Ext(47), {"1", "5", "0", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.bottomLimit, 150); }},
-      {"AltVEmptyChangesNothing",
-       1,
-       [](App& a) { a.cursor.bottomLimit = 100; },
-       Ext(47),
-       {kEnter},
-       Entry::kClearPoint,
+      {"AltVEmptyChangesNothing", 1, [](App& a) { a.cursor.bottomLimit = 100; },
+       Ext(47), {kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.bottomLimit, 100); }},
-      {"AltM25MakesScale4",
-       1,
-       [](App& a) { a.cursor.distance = 100; },
-       Ext(50),
-       {"2", "5", kEnter},
-       Entry::kClearPoint,
+      {"AltM25MakesScale4", 1, [](App& a) { a.cursor.distance = 100; },
+       Ext(50), {"2", "5", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.screen.unitScale, 4); }},
-      {"AltMAtZeroDistanceKeepsScale",
-       1,
-       [](App& a) { a.cursor.distance = 0; },
-       Ext(50),
-       {"5", kEnter},
-       Entry::kClearPoint,
+      {"AltMAtZeroDistanceKeepsScale", 1, [](App& a) { a.cursor.distance = 0; },
+       Ext(50), {"5", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.screen.unitScale, 1); }},
-      {"AltF10Mode2Toggles",
-       2,
-       [](App& a) { a.colour.backColour = 1; },
-       Ext(113),
-       {},
-       Entry::kDatePoint,
+      {"AltF10Mode2Toggles", 2, [](App& a) { a.colour.backColour = 1; },
+       Ext(113), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 0); }},
-      {"AltF10Mode2Up",
-       2,
-       NoSetup,
-       Ext(113),
-       {},
-       Entry::kDatePoint,
+      {"AltF10Mode2Up", 2, NoSetup, Ext(113), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 1); }},
-      {"AltF10Mode1Runs",
-       1,
-       [](App& a) { a.colour.backColour = 2; },
-       Ext(113),
-       {},
-       Entry::kDatePoint,
+      {"AltF10Mode1Runs", 1, [](App& a) { a.colour.backColour = 2; },
+       Ext(113), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 3); }},
-      {"AltF10Mode1Wraps",
-       1,
-       [](App& a) { a.colour.backColour = 3; },
-       Ext(113),
-       {},
-       Entry::kDatePoint,
+      {"AltF10Mode1Wraps", 1, [](App& a) { a.colour.backColour = 3; },
+       Ext(113), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 0); }},
-      {"OpenParenFallsThrough",
-       1,
-       NoSetup,
-       "(",
-       {},
-       Entry::kClearPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.screen.hPosition, 44);
-         EXPECT_TRUE(a.screen.hPositionChanged);
-       }},
-      {"CloseParenFallsThrough",
-       1,
-       NoSetup,
-       ")",
-       {},
-       Entry::kClearPoint,
+      {"OpenParenFallsThrough", 1, NoSetup, "(", {}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.screen.hPosition, 44);
+         EXPECT_TRUE(a.screen.hPositionChanged); }},
+      {"CloseParenFallsThrough", 1, NoSetup, ")", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.screen.hPosition, 46); }},
       {"UnknownKey", 1, NoSetup, "z", {}, Entry::kClearPoint, nullptr},
       {"UnknownLowExtendedKey", 1, NoSetup, Ext(16), {}, Entry::kClearPoint, nullptr},
       {"OtherHighExtendedKey", 1, NoSetup, Ext(115), {}, Entry::kDatePoint, nullptr},
-      {"QTogglesAcceleration",
-       1,
-       NoSetup,
-       "Q",
-       {},
-       Entry::kDatePoint,
+      {"QTogglesAcceleration", 1, [](App& a) { a.cursor.acceleration = 1; },
+       "Q", {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.cursor.acceleration, 0); }},
-      {"iHalvesVerticalMoves",
-       1,
-       NoSetup,
-       "i",
-       {},
-       Entry::kStepPoint,
+      {"iHalvesVerticalMoves", 1, NoSetup, "i", {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepYFactor, 2); }},
-      {"mSetsReference",
-       1,
-       [](App& a) { a.cursor.refX = 0; },
-       "m",
-       {},
-       Entry::kKeyPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.refX, 150);
-         EXPECT_EQ(a.cursor.distance, 0);
-       }},
-      {"MGoesToReference",
-       1,
-       [](App& a) {
-         a.cursor.refX = 20;
-         a.cursor.refY = 30;
-       },
-       "M",
-       {},
-       Entry::kKeyPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.cursorX, 20);
-         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 30);
-       }},
-      {"KeypadEightMovesAnchorUp",
-       1,
-       [](App& a) {
-         Steps(a, 8, 8);
+      {"mSetsReference", 1, [](App& a) { a.cursor.refX = 0; }, "m", {}, Entry::kKeyPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.refX, 150); EXPECT_EQ(a.cursor.distance, 0); }},
+      {"MGoesToReference", 1, [](App& a) { a.cursor.refX = 20; a.cursor.refY = 30; },
+       "M", {}, Entry::kKeyPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 20);
+         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 30); }},
+      {"KeypadEightMovesAnchorUp", 1, [](App& a) { Steps(a, 8, 8);
          a.cursor.blockX1 = a.cursor.offsetX = 40;
-         a.cursor.blockY1 = a.cursor.offsetY = 50;
-       },
-       "8",
-       {},
-       Entry::kKeyPoint,
-       [](const App& a) {
-         EXPECT_DOUBLE_EQ(a.cursor.blockY1, 42);
+         a.cursor.blockY1 = a.cursor.offsetY = 50; },
+       "8", {}, Entry::kKeyPoint,
+       [](const App& a) { EXPECT_DOUBLE_EQ(a.cursor.blockY1, 42);
          EXPECT_DOUBLE_EQ(a.cursor.refY, 42);
          EXPECT_EQ(a.cursor.blockX1, 40);
-         EXPECT_EQ(a.cursor.cursorX, 150);
-       }},
-      {"KeypadThreeMovesAnchorDownRight",
-       1,
-       [](App& a) {
-         Steps(a, 8, 8);
+         EXPECT_EQ(a.cursor.cursorX, 150); }},
+      {"KeypadThreeMovesAnchorDownRight", 1, [](App& a) { Steps(a, 8, 8);
          a.cursor.blockX1 = a.cursor.offsetX = 40;
-         a.cursor.blockY1 = a.cursor.offsetY = 50;
-       },
-       "3",
-       {},
-       Entry::kKeyPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.blockX1, 48);
-         EXPECT_DOUBLE_EQ(a.cursor.blockY1, 58);
-       }},
-      {"PenWidthZeroBecomesOne",
-       1,
-       [](App& a) { a.loop.penWidth = 4; },
-       "w",
-       {"0", kEnter},
-       Entry::kClearPoint,
+         a.cursor.blockY1 = a.cursor.offsetY = 50; },
+       "3", {}, Entry::kKeyPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.blockX1, 48);
+         EXPECT_DOUBLE_EQ(a.cursor.blockY1, 58); }},
+      {"PenWidthZeroBecomesOne", 1, [](App& a) { a.loop.penWidth = 4; },
+       "w", {"0", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.loop.penWidth, 1); }},
-      {"PenWidthSet",
-       1,
-       NoSetup,
-       "w",
-       {"5", kEnter},
-       Entry::kClearPoint,
+      {"PenWidthSet", 1, NoSetup, "w", {"5", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.loop.penWidth, 5); }},
-      {"PenWidthHugeAnswerIsSafe",
-       1,
-       NoSetup,
-       "w",
-       {"9", "e", "9", "9", kEnter},
+      {"PenWidthHugeAnswerIsSafe", 1, NoSetup, "w", {"9", "e", "9", "9", kEnter},
        Entry::kClearPoint,
        [](const App& a) { EXPECT_GT(a.loop.penWidth, 1); }},
-      {"BackgroundSetsBoth",
-       1,
-       NoSetup,
-       "B",
-       {"2", kEnter},
-       Entry::kClearPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.colour.backColour, 2);
-         EXPECT_EQ(a.colour.savedBackColour, 2);
-       }},
-      {"EscHalts",
-       1,
-       [](App& a) {
+      {"BackgroundSetsBoth", 1, NoSetup, "B", {"2", kEnter}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.colour.backColour, 2);
+         EXPECT_EQ(a.colour.savedBackColour, 2); }},
+      {"EscHalts", 1, [](App& a) {
          a.loop.activeMenu = 3;
          a.loop.trackMode = 2;
          a.tools.figureStage = 4;
          a.tools.pathKey = "l";
          a.loop.objectCommand = "m";
        },
-       "\x1b",
-       {"x"},
-       Entry::kDiscardPoint,
+       "\x1b", {"x"}, Entry::kDiscardPoint,
        [](const App& a) {
          EXPECT_EQ(a.loop.activeMenu, 0);
          EXPECT_EQ(a.loop.trackMode, 0);
          EXPECT_EQ(a.tools.figureStage, 0);
          EXPECT_EQ(a.tools.pathKey, "");
-         EXPECT_EQ(a.loop.objectCommand, "n");
-       }},
-      {"SlashNineTogglesStep",
-       1,
-       NoSetup,
-       "/",
-       {"9", kEnter},
-       Entry::kClearPoint,
+         EXPECT_EQ(a.loop.objectCommand, "n"); }},
+      {"SlashNineTogglesStep", 1, NoSetup, "/", {"9", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 8); }},
-      {"BlankAsksAgainBelowZero",
-       1,
-       NoSetup,
-       " ",
-       {"-", "2", kEnter, "1", "2", kEnter},
+      {"BlankAsksAgainBelowZero", 1, NoSetup, " ", {"-", "2", kEnter, "1", "2", kEnter},
        Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
-      {"SlashThreeOpensMenu3",
-       1,
-       [](App& a) { a.commands.toolMenus[3] = [](App&) { return Entry::kAfterCommand; }; },
-       "/",
-       {"3", kEnter},
-       Entry::kAfterCommand,
+      {"SlashThreeOpensMenu3", 1, [](App& a) { a.commands.toolMenus[3] = AfterCommandHandler; },
+       "/", {"3", kEnter}, Entry::kAfterCommand,
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); }},
-      {"SlashWhileLineRecordsStartsStroke",
-       1,
-       [](App& a) {
+      {"SlashWhileLineRecordsStartsStroke", 1, [](App& a) {
          a.tools.pathKey = "l";
          a.loop.trackMode = 4;
        },
-       "/",
-       {},
-       Entry::kClearPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.tools.penUp, 1);
-         EXPECT_EQ(a.loop.trackMode, 0);
-       }},
-      {"BlankPausesSketch",
-       1,
-       [](App& a) {
-         a.tools.pathKey = "c";
-         a.loop.trackMode = 5;
-       },
-       " ",
-       {},
-       Entry::kClearPoint,
+       "/", {}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.tools.penUp, 1); EXPECT_EQ(a.loop.trackMode, 0); }},
+      {"BlankPausesSketch", 1, [](App& a) { a.tools.pathKey = "c"; a.loop.trackMode = 5; },
+       " ", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pathKey, "C"); }},
-      {"EnterResumesSketch",
-       1,
-       [](App& a) { a.tools.pathKey = "C"; },
-       kEnter,
-       {},
-       Entry::kClearPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.tools.pathKey, "c");
-         EXPECT_EQ(a.loop.trackMode, 5);
-       }},
-      {"F3OpensItsMenu",
-       1,
-       [](App& a) { a.commands.toolMenus[3] = [](App&) { return Entry::kPassTop; }; },
-       Ext(61),
-       {},
-       Entry::kPassTop,
+      {"EnterResumesSketch", 1, [](App& a) { a.tools.pathKey = "C"; },
+       kEnter, {}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.tools.pathKey, "c"); EXPECT_EQ(a.loop.trackMode, 5); }},
+      {"F3OpensItsMenu", 1, [](App& a) { a.commands.toolMenus[3] = PassTopHandler; },
+       Ext(61), {}, Entry::kPassTop,
        nullptr},
-      {"F3OnChosenMenuActsLikeEnter",
-       1,
-       [](App& a) {
+      {"F3OnChosenMenuActsLikeEnter", 1, [](App& a) {
          a.loop.activeMenu = 5;
-         a.commands.menuActions[5] = [](App&) { return Entry::kAfterCommand; };
+         a.commands.menuActions[5] = AfterCommandHandler;
        },
-       Ext(61),
-       {},
-       Entry::kAfterCommand,
+       Ext(61), {}, Entry::kAfterCommand,
        nullptr},
-      {"F1WithoutHandler",
-       1,
-       NoSetup,
-       Ext(59),
-       {},
-       Entry::kClearPoint,
+      {"F1WithoutHandler", 1, NoSetup, Ext(59), {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); }},
-      {"EnterOnChosenMenu",
-       1,
-       [](App& a) {
+      {"EnterOnChosenMenu", 1, [](App& a) {
          a.loop.activeMenu = 2;
-         a.commands.menuActions[2] = [](App&) { return Entry::kAfterCommand; };
+         a.commands.menuActions[2] = AfterCommandHandler;
        },
-       kEnter,
-       {},
-       Entry::kAfterCommand,
+       kEnter, {}, Entry::kAfterCommand,
        nullptr},
-      {"EnterAddsSplinePoint",
-       1,
-       [](App& a) {
+      {"EnterAddsSplinePoint", 1, [](App& a) {
          a.tools.figureStage = 7;
          a.commands.addSplinePoint = [](App& b) { ++b.tools.pathCount; };
        },
-       kEnter,
-       {},
-       Entry::kClearPoint,
+       kEnter, {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pathCount, 1); }},
-      {"EnterRepeatsFill",
-       1,
-       [](App& a) { a.tools.lastFill = 1; },
-       kEnter,
-       {},
-       Entry::kAfterCommand,
+      {"EnterRepeatsFill", 1, [](App& a) { a.tools.lastFill = 1; },
+       kEnter, {}, Entry::kAfterCommand,
        nullptr},
       {"EnterAlone", 1, NoSetup, kEnter, {}, Entry::kClearPoint, nullptr},
-      {"BackspaceTakesSplinePointBack",
-       1,
-       [](App& a) {
+      {"BackspaceTakesSplinePointBack", 1, [](App& a) {
          a.tools.figureStage = 7;
          a.tools.pathCount = 3;
          a.tools.pathX[2] = 40;
          a.tools.pathY[2] = 50;
        },
-       "\b",
-       {},
-       Entry::kKeyPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.tools.pathCount, 2);
+       "\b", {}, Entry::kKeyPoint,
+       [](const App& a) { EXPECT_EQ(a.tools.pathCount, 2);
          EXPECT_EQ(a.cursor.cursorX, 40);
-         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 50);
-       }},
-      {"BackspaceOnPathGoesToNewLastPoint",
-       1,
-       [](App& a) {
+         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 50); }},
+      {"BackspaceOnPathGoesToNewLastPoint", 1, [](App& a) {
          a.loop.activeMenu = 6;
          a.tools.pathCount = 4;
          a.tools.pathX[3] = 1024 * 2 + 8192 + 70;
          a.tools.pathY[3] = 1024 + 60;
        },
-       "\b",
-       {},
-       Entry::kClearPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.tools.pathCount, 3);
+       "\b", {}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.tools.pathCount, 3);
          EXPECT_EQ(a.cursor.cursorX, 70);
          EXPECT_EQ(a.cursor.refX, 70);
-         EXPECT_DOUBLE_EQ(a.cursor.blockY1, 60);
-       }},
-      {"CGoesToCentre",
-       1,
-       [](App& a) {
-         a.cursor.centreX = 33;
-         a.cursor.centreY = 44;
-       },
-       "C",
-       {},
-       Entry::kClearPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.cursorX, 33);
-         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 44);
-       }},
-      {"Alt1ToTopLeft",
-       1,
-       NoSetup,
-       Ext(120),
-       {},
-       Entry::kDatePoint,
-       [](const App& a) {
-         EXPECT_EQ(a.cursor.cursorX, 0);
-         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 0);
-       }},
-      {"AltGSetsGridOfKind2",
-       1,
-       [](App& a) { a.colour.drawColour = 3; },
-       Ext(34),
-       {},
-       Entry::kRefreshPoint,
-       [](const App& a) {
-         EXPECT_EQ(a.tools.gridKind, 2);
-         EXPECT_EQ(a.tools.gridColour, 3);
-       }},
-      {"gTurnsGridOff",
-       1,
-       [](App& a) { a.tools.gridKind = 1; },
-       "g",
-       {},
-       Entry::kDiscardPoint,
+         EXPECT_DOUBLE_EQ(a.cursor.blockY1, 60); }},
+      {"CGoesToCentre", 1, [](App& a) { a.cursor.centreX = 33; a.cursor.centreY = 44; },
+       "C", {}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 33);
+         EXPECT_DOUBLE_EQ(a.cursor.cursorY, 44); }},
+      {"Alt1ToTopLeft", 1, NoSetup, Ext(120), {}, Entry::kDatePoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 0); EXPECT_DOUBLE_EQ(a.cursor.cursorY, 0); }},
+      {"AltGSetsGridOfKind2", 1, [](App& a) { a.colour.drawColour = 3; },
+       Ext(34), {}, Entry::kRefreshPoint,
+       [](const App& a) { EXPECT_EQ(a.tools.gridKind, 2); EXPECT_EQ(a.tools.gridColour, 3); }},
+      {"gTurnsGridOff", 1, [](App& a) { a.tools.gridKind = 1; }, "g", {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.tools.gridKind, 0); }},
-      {"kKeepsPreviewDrawing",
-       1,
-       [](App& a) { a.loop.trackMode = 2; },
-       "k",
-       {},
-       Entry::kClearPoint,
+      {"kKeepsPreviewDrawing", 1, [](App& a) { a.loop.trackMode = 2; }, "k", {}, Entry::kClearPoint,
        nullptr},
-      {"uStoresOnScreen1",
-       1,
-       [](App& a) { a.screen.screenNumber = 2; },
-       "u",
-       {},
-       Entry::kObjectReset,
+      {"uStoresOnScreen1", 1, [](App& a) { a.screen.screenNumber = 2; },
+       "u", {}, Entry::kObjectReset,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 2); }},
-      {"HTogglesPanel",
-       1,
-       NoSetup,
-       "H",
-       {},
-       Entry::kRefreshPoint,
+      {"HTogglesPanel", 1, NoSetup, "H", {}, Entry::kRefreshPoint,
        [](const App& a) { EXPECT_EQ(a.screen.menuShown, 0); }},
-      {"AltCNextCursorStyle",
-       1,
-       NoSetup,
-       Ext(46),
-       {},
-       Entry::kDatePoint,
+      {"AltCNextCursorStyle", 1, NoSetup, Ext(46), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorStyle, 1); }},
-      {"AltTSetsClock",
-       1,
-       NoSetup,
-       Ext(20),
-       {"2", ",", "3", kEnter},
-       Entry::kDiscardPoint,
+      {"AltTSetsClock", 1, NoSetup, Ext(20), {"2", ",", "3", kEnter}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.clockPosition, 128 * 3 + 2); }},
-      {"OpenBracketTurnsAngle",
-       1,
-       [](App& a) { Steps(a, 25, 25); },
-       "[",
-       {},
-       Entry::kClearPoint,
+      {"OpenBracketTurnsAngle", 1, [](App& a) { Steps(a, 25, 25); }, "[", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.cursor.newAngle, -0.5); }},
-      {"CloseBraceSnapsBackAQuarter",
-       1,
-       [](App& a) { a.cursor.angle = 100 / kDegPerRadian; },
-       "}",
-       {},
-       Entry::kClearPoint,
+      {"CloseBraceSnapsBackAQuarter", 1, [](App& a) { a.cursor.angle = 100 / kDegPerRadian; },
+       "}", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_NEAR(a.cursor.newAngle * kDegPerRadian, 0, 1e-9); }},
-      {"OpenBraceSnapsOnAQuarter",
-       1,
-       [](App& a) { a.cursor.angle = 300 / kDegPerRadian; },
-       "{",
-       {},
-       Entry::kClearPoint,
+      {"OpenBraceSnapsOnAQuarter", 1, [](App& a) { a.cursor.angle = 300 / kDegPerRadian; },
+       "{", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_NEAR(a.cursor.newAngle * kDegPerRadian, 0, 1e-9); }},
   };
+  // clang-format on
   return cases;
 }
 

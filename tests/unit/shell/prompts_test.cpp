@@ -81,10 +81,11 @@ TEST_F(PromptsTest, LongAnswerStaysOnTheStatusLine) {
   std::vector<std::string> keys(Keyboard::kTypeAhead - 2, "w");
   keys.push_back("z");
   keys.push_back(kEnter);
+  const std::string rowAbove = ScreenText(24, 1, 40);
   EXPECT_EQ(Ask(keys).size(), Keyboard::kTypeAhead - 1);
   // The end of the answer shows, the block in the last column; row 24 stays blank.
   EXPECT_EQ(StatusText(38, 3), "wz" + kBlockChar);
-  EXPECT_EQ(ScreenText(24, 1, 40), std::string(40, '\0'));
+  EXPECT_EQ(ScreenText(24, 1, 40), rowAbove);
 }
 
 TEST_F(PromptsTest, MenuNumberPickerShowsTheMenuNameAndWraps) {

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // A text table whose every slot names itself, so tests can see which slot was read.
 std::string LabelledTextTable() {
   std::string t;
-  for (int i = 1; i <= 8; ++i) t += "\"lead " + std::to_string(i) + "\"\r\n";
+  for (int i = 1; i <= 8; ++i) t += "\"lead" + std::to_string(i) + "\"\r\n";
   const char* ext[] = {"MCR", "PIC", "E3", "E4", "E5", "E6", "E7", "PRD", "POS", "CFG"};
   for (const char* e : ext) t += std::string(e) + "\r\n";
   for (int i = 1; i <= 52; ++i) t += "\"msg " + std::to_string(i) + "\"\r\n";
@@ -82,7 +82,7 @@ TEST_F(StartupTest, ReadsEverySlotOfTheTextTable) {
   Keys({"n"});
   StartUp(app_, "");
   const TextTable& t = app_.text;
-  EXPECT_EQ(t.leading[8], "lead 8");
+  EXPECT_EQ(t.leading[8], "lead8");
   EXPECT_EQ(t.extension(1), "MCR");
   EXPECT_EQ(t.extension(10), "CFG");
   EXPECT_EQ(t.message(1), "msg 1");
@@ -91,15 +91,15 @@ TEST_F(StartupTest, ReadsEverySlotOfTheTextTable) {
   EXPECT_EQ(t.menuLine(12, 9), "menu 12, line 9");
   EXPECT_EQ(t.menuLine9, "panel 9");
   EXPECT_EQ(t.menuLine10, "panel 10");
-  EXPECT_EQ(app_.loop.objectCommand, "lead 1");
+  EXPECT_EQ(app_.loop.objectCommand, "lead1");
 }
 
 TEST_F(StartupTest, ShortTextTableLeavesTheRestEmpty) {
-  Write("TESSARY.TXT", "\"lead 1\",\"unterminated\r\nMCR\r\n");
+  Write("TESSARY.TXT", "\"lead1\",\"unterminated\r\nMCR\r\n");
   Write("TESSARY.", kDefaultConfig);
   Keys({"n"});
   StartUp(app_, "");
-  EXPECT_EQ(app_.text.leading[1], "lead 1");
+  EXPECT_EQ(app_.text.leading[1], "lead1");
   EXPECT_TRUE(app_.text.message(24).empty());
   EXPECT_TRUE(app_.text.menuLine(12, 9).empty());
 }
@@ -170,7 +170,7 @@ TEST_F(StartupTest, MissingHelpFileEndsAfterLeadingString2) {
   }
   EXPECT_EQ(app_.store.updateEvery, 1);  // fallback values, no settings screen
   EXPECT_EQ(app_.screen.menuShown, 0);
-  EXPECT_EQ(RowText(2), "lead 2");
+  EXPECT_EQ(RowText(2), "lead2");
 }
 
 TEST_F(StartupTest, MissingConfigurationWithHelpGoesThroughSettingsHook) {

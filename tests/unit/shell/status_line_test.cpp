@@ -170,6 +170,13 @@ TEST_F(StatusLineTest, ClockKeepsTheTextPositionAndSkipsPlacesOffTheScreen) {
   EXPECT_EQ(ScreenText(3, 1, 1), " ");
 }
 
+TEST_F(StatusLineTest, ClockRunsOnATextScreenToo) {
+  machine->display.SetTextScreen(80, 0);  // help and settings screens
+  app->screen.clockPosition = 128 * 70 + 1;
+  IdleTask(*app);
+  EXPECT_EQ(ScreenText(1, 70, 8), "12:00:00");
+}
+
 TEST_F(StatusLineTest, LongTextsStayOnTheStatusRow) {
   app->screen.unitName = std::string(200, 'u');
   machine->display.MoveTextCursor(24, 1);

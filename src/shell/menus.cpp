@@ -1,0 +1,394 @@
+#include "shell/menus.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/number_format.h"
+#include "shell/cursor.h"
+#include "shell/drawing_store.h"
+#include "shell/key_map.h"
+#include "shell/macros.h"
+#include "shell/prompts.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kStatusRow = 25;
+constexpr int kF1 = 59;
+constexpr int kF8 = 66;
+constexpr int kUp = 72;
+constexpr int kLeft = 75;
+constexpr int kRight = 77;
+constexpr int kDown = 80;
+// Half a blink of the key letter in the prompt; the wait sleeps in the host meanwhile.
+constexpr int kBlinkMs = 250;
+constexpr int kPanelBottom = 82;
+constexpr int kStripRows = 4;
+constexpr int kTextStripsBottom = 76;
+// Key-kind markers, indexed by markerKind: capital, control key, extended key.
+constexpr std::string_view kMarkers = " SCA";
+constexpr int kItemShown = 19;
+
+bool Quiet(const App& app) {
+  return app.macro.macroPlayLevel >= 2;
+}
+
+int MarkerColumn(const App& app) {
+  return app.screen.statusColumn + 18;
+}
+int ItemColumn(const App& app) {
+  return app.screen.statusColumn + 20;
+}
+
+void WriteStatus(App& app, int col, std::string_view text) {
+  WriteStatusAt(app, kStatusRow, col, text);
+}
+
+// Fills the panel, writes its lines and inverts the text area; the strips use
+// the cursor image as scratch, so the cursor shapes are loaded again.
+void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
+  Display& d = app.m.display;
+  const int shown = app.screen.menuShown;
+  d.DrawLine(0, 0, 132 - 8 * shown, kPanelBottom, 0, BoxForm::kFilledBox);
+  const auto width = static_cast<std::size_t>(16 - shown);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    d.MoveTextCursor(static_cast<int>(i) + 1, 1);
+    d.WriteText(std::string_view(lines[i]).substr(0, width));
+  }
+  auto& scratch = app.store.cursorImage;
+  for (int y = 0; y <= kTextStripsBottom; y += kStripRows) {
+    d.CaptureBlock(0, y, 128 - 8 * shown, y + kStripRows - 1, scratch);
+    d.PlaceBlock(0, y, scratch, PlaceMode::kInverse);
+  }
+  LoadCursorShapes(app);
+}
+
+// Layer overlay and grid go back over the drawing once the panel is wiped.
+void DrawOverlays(App& app) {
+  if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
+    app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+    app.screen.originX = app.screen.originY = 0;
+  }
+  if (app.tools.gridKind != 0 && app.commands.drawGrid) app.commands.drawGrid(app);
+}
+
+// Steps 1-2 of the selector; true when the item panel was drawn.
+bool ShowMenu(App& app) {
+  LoopState& l = app.loop;
+  const int m = l.activeMenu;
+  const bool panel = app.screen.menuShown == 1 && l.trackMode == 0 && app.tools.pathKind == 0;
+  if (panel) {
+    std::vector<std::string> lines;
+    for (int r = 1; r <= 9; ++r) lines.push_back(MenuItemText(app, m, r));
+    lines.emplace_back("no (exits)");
+    DrawPanelLines(app, lines);
+  }
+  l.choiceIndex = 0;
+  l.markerKind = 0;
+  app.tools.lastFill = 0;
+  if (!Quiet(app)) {
+    ClearStatusField(app);
+    WriteStatus(app, app.screen.statusColumn, app.text.menuLine(m, 0));
+  }
+  return panel;
+}
+
+// Column of an item's key letter inside the prompt; a letter the prompt lacks
+// blinks in the gap after it.
+int LetterColumn(const App& app, const std::string& letter) {
+  const int gap = app.screen.statusColumn + 19;
+  if (letter.empty()) return gap;
+  const auto at = app.text.menuLine(app.loop.activeMenu, 0).find(letter[0]);
+  if (at == std::string::npos) return gap;
+  return app.screen.statusColumn + static_cast<int>(at);
+}
+
+void PointAtNothing(App& app) {
+  LoopState& l = app.loop;
+  l.fileName.clear();
+  l.loopIndex = app.screen.statusColumn + 19;
+  l.choiceIndex = 1;
+  WriteStatus(app, ItemColumn(app), MenuItemText(app, l.activeMenu, 1));
+}
+
+std::string VariantText(const std::string& line) {
+  const auto first = line.find('|');
+  if (first == std::string::npos) return {};
+  const auto second = line.find('|', first + 1);
+  return line.substr(first + 1, second == std::string::npos ? second : second - first - 1);
+}
+
+void ShowItem(App& app) {
+  LoopState& l = app.loop;
+  const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
+  std::string shown = MenuItemText(app, l.activeMenu, l.choiceIndex);
+  if (l.markerKind > 0) shown += " " + VariantText(line) + std::string(8, ' ');
+  WriteStatus(app, ItemColumn(app), std::string_view(shown).substr(0, kItemShown));
+  l.fileName = line.substr(0, 1);
+  l.loopIndex = LetterColumn(app, l.fileName);
+}
+
+// The next key kind the item offers; false once S, C and A are used up.
+bool NextKeyKind(App& app, const std::string& line) {
+  int& kind = app.loop.markerKind;
+  while (++kind < 4) {
+    if (line.find(kMarkers[kind]) == std::string::npos) continue;
+    WriteStatus(app, MarkerColumn(app), kMarkers.substr(kind, 1));
+    return true;
+  }
+  WriteStatus(app, MarkerColumn(app), " ");
+  return false;
+}
+
+// Moves to the next non-empty item; false when the selector starts at item 1 again.
+bool NextItem(App& app, int d) {
+  LoopState& l = app.loop;
+  l.choiceIndex = (l.choiceIndex + d + 10) % 10;
+  l.markerKind = 0;
+  WriteStatus(app, MarkerColumn(app), std::string(21, ' '));
+  WriteStatus(app, l.loopIndex, l.fileName);
+  const int m = l.activeMenu;
+  if (d > 0) {
+    if (l.choiceIndex == 0) return false;
+    if (!app.text.menuLine(m, l.choiceIndex).empty()) return true;
+    l.choiceIndex = 1;
+    return false;
+  }
+  if (l.choiceIndex == 0) l.choiceIndex = 9;
+  while (l.choiceIndex > 1 && app.text.menuLine(m, l.choiceIndex).empty()) --l.choiceIndex;
+  return true;
+}
+
+void ShowKeyLetter(App& app, bool lit) {
+  WriteStatus(app, app.loop.loopIndex, lit ? app.loop.fileName : " ");
+}
+
+// Waits for a key while the letter of the item pointed at blinks in the prompt.
+std::string BlinkUntilKey(App& app) {
+  Machine& m = app.m;
+  for (bool lit = false;; lit = !lit) {
+    ShowKeyLetter(app, lit);
+    IdleTask(app);
+    std::string key = m.ReadKey();
+    if (!key.empty()) {
+      ShowKeyLetter(app, true);
+      return key;
+    }
+    m.frontend().Wait(m, kBlinkMs);
+  }
+}
+
+std::string ReadMenuKey(App& app) {
+  if (app.macro.macroPlayLevel != 0) return NextMacroEntry(app);
+  std::string key = BlinkUntilKey(app);
+  RecordKey(app, key);
+  return key;
+}
+
+// Steps 3-6: arrow keys walk the items; returns the first other key.
+std::string ChooseKey(App& app) {
+  LoopState& l = app.loop;
+  for (;;) {
+    if (l.choiceIndex < 2) PointAtNothing(app);
+    std::string key = ReadMenuKey(app);
+    const int code = ScanCodeOf(key);
+    if (code >= kF1 && code <= kF8 && l.activeMenu < 9) {
+      l.activeMenu = 0;
+      throw MenuSwitch{{Entry::kClearPoint}, code - kF1 + 1};
+    }
+    if (code == kLeft || code == kUp) {
+      MenuStep(app, -1);
+    } else if (code == kRight || code == kDown) {
+      MenuStep(app, 1);
+    } else {
+      return key;
+    }
+  }
+}
+
+bool IsLeaveKey(const std::string& key) {
+  return key == kEscText || key == "n" || key == "N" || key == " " || key == "/";
+}
+
+// Enter on an item pointed at: its letter, capital, control key or extended key.
+std::string ItemKey(const App& app) {
+  const LoopState& l = app.loop;
+  if (l.fileName.empty()) return kCrText;
+  const char letter = l.fileName[0];
+  switch (l.markerKind) {
+    case 1:
+      return std::string(1, static_cast<char>(letter - 32));
+    case 2:
+      return std::string(1, static_cast<char>(letter - 96));
+    case 3: {
+      const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
+      const auto from = line.size() < 2 ? 0 : line.size() - 2;
+      return ExtendedKey(WholePart(NumberValue(line.substr(from))));
+    }
+    default:
+      return l.fileName;
+  }
+}
+
+// Steps 10-13: the drawing comes back and the key goes to the menu's handler.
+void FinishSelection(App& app, bool panel, const std::string& key) {
+  if (panel) {
+    RedrawFromStore(app);
+    DrawOverlays(app);
+    ToggleCursor(app);
+  }
+  ClearStatusField(app);
+  app.loop.ioText = key == kCrText && app.loop.choiceIndex >= 2 ? ItemKey(app) : key;
+}
+
+Entry RunMenuHandler(App& app, int n) {
+  const Command& handler = app.commands.toolMenus[static_cast<std::size_t>(n)];
+  return handler ? handler(app) : ShowMenuOnly(app, n);
+}
+
+// Runs a menu command; an F-key pressed in a selector runs that key's menu
+// next, in this loop rather than deeper on the stack.
+template <typename First>
+Entry FollowMenuSwitches(App& app, First first) {
+  int next = 0;
+  try {
+    return first();
+  } catch (const MenuSwitch& s) {
+    next = s.menu;
+  }
+  for (;;) {
+    try {
+      return RunMenuHandler(app, next);
+    } catch (const MenuSwitch& s) {
+      next = s.menu;
+    }
+  }
+}
+
+Entry ChosenMenuAction(App& app, int k) {
+  if (k < 1 || k > 12) return Entry::kClearPoint;
+  const Command& action = app.commands.menuActions[static_cast<std::size_t>(k)];
+  if (action) return action(app);
+  if (k <= 7) return RunMenuHandler(app, k);
+  // Nothing to do at the cursor yet: the choice lapses.
+  app.loop.activeMenu = 0;
+  return Entry::kClearPoint;
+}
+
+}  // namespace
+
+std::string MenuItemText(const App& app, int menu, int row) {
+  const std::string& line = app.text.menuLine(menu, row);
+  return line.substr(0, line.find('|'));
+}
+
+void MenuSelect(App& app) {
+  LoopState& l = app.loop;
+  for (;;) {
+    const bool panel = ShowMenu(app);
+    const std::string key = ChooseKey(app);
+    if (IsLeaveKey(key)) {
+      l.activeMenu = 0;
+      throw Resume{panel ? Entry::kDiscardPoint : Entry::kClearPoint};
+    }
+    if (key == "h" || key == "H" || key == "?") {
+      if (app.screen.menuShown == 1) {
+        ShowHelp(app, l.activeMenu);
+      } else {
+        app.screen.menuShown = 1;
+      }
+      continue;
+    }
+    if (key == "x") {
+      EnterCoordinates(app);
+      continue;
+    }
+    FinishSelection(app, panel, key);
+    return;
+  }
+}
+
+void MenuStep(App& app, int direction) {
+  const LoopState& l = app.loop;
+  const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
+  if (line.find('|') != std::string::npos && NextKeyKind(app, line)) {
+    ShowItem(app);
+    return;
+  }
+  if (NextItem(app, direction)) ShowItem(app);
+}
+
+void DrawMenuPanel(App& app) {
+  std::vector<std::string> lines;
+  for (int m = 1; m <= 8; ++m) lines.push_back(app.text.menuLine(m, 1));
+  lines.push_back(app.text.menuLine9);
+  lines.push_back(app.text.menuLine10);
+  DrawPanelLines(app, lines);
+}
+
+std::optional<Entry> PanelChoice(App& app) {
+  const double y = app.cursor.cursorY;
+  LoopState& l = app.loop;
+  if (y < 56) {
+    RedrawFromStore(app);
+    l.activeMenu = RoundToInt(y) / 8 + 1;
+    l.statusText = app.text.message(17) + app.text.menuLine(l.activeMenu, 1);
+    ToggleCursor(app);
+    return Entry::kPassTop;
+  }
+  if (y >= 80) return std::nullopt;
+  if (y < 64) return OpenToolMenu(app, 8);
+  if (y < 72) {
+    StepToggle(app);
+  } else if (app.commands.nextDrawColour) {
+    app.commands.nextDrawColour(app);
+  }
+  return std::nullopt;
+}
+
+Entry MenuNumberQuestion(App& app) {
+  LoopState& l = app.loop;
+  for (;;) {
+    l.ioText = app.text.message(29);
+    l.menuNumberPrompt = 1;
+    try {
+      AskText(app);
+    } catch (...) {
+      l.menuNumberPrompt = 0;
+      throw;
+    }
+    l.menuNumberPrompt = 0;
+    const int v = WholePart(NumberValue(l.answerText));
+    if (v < 0) continue;
+    if (v >= 1 && v <= 8) {
+      app.tools.pageDirty = 1;
+      return OpenToolMenu(app, v);
+    }
+    if (v == 9) StepToggle(app);
+    if (v == 10 && app.commands.nextDrawColour) app.commands.nextDrawColour(app);
+    return Entry::kClearPoint;
+  }
+}
+
+Entry OpenToolMenu(App& app, int n) {
+  const int chosen = app.loop.activeMenu;
+  if (chosen >= 1 && chosen <= 8) return ToolMenuAction(app);
+  return FollowMenuSwitches(app, [&app, n] { return RunMenuHandler(app, n); });
+}
+
+Entry ToolMenuAction(App& app) {
+  const int chosen = app.loop.activeMenu;
+  return FollowMenuSwitches(app, [&app, chosen] { return ChosenMenuAction(app, chosen); });
+}
+
+Entry ShowMenuOnly(App& app, int n) {
+  app.loop.activeMenu = n;
+  MenuSelect(app);
+  app.loop.activeMenu = 0;
+  return Entry::kClearPoint;
+}
+
+}  // namespace tess

@@ -1,0 +1,35 @@
+// Tool menus, the menu panel and the help viewer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/app.h"
+
+namespace tess {
+
+// Thrown by MenuSelect when an F-key opens another tool menu. OpenToolMenu and
+// ToolMenuAction catch it and run that menu; should it reach the command loop
+// unseen, the loop resumes at ClearPoint like any Resume.
+struct MenuSwitch : Resume {
+  int menu = 0;
+};
+
+// Menu line (m, r) before its first "|".
+std::string MenuItemText(const App& app, int menu, int row);
+// Shows menu activeMenu and returns the chosen key in ioText (may leave by Resume).
+void MenuSelect(App& app);
+void MenuStep(App& app, int direction);
+void DrawMenuPanel(App& app);
+// Enter on the panel: where the loop goes on, or none when Enter's other steps follow.
+std::optional<Entry> PanelChoice(App& app);
+Entry MenuNumberQuestion(App& app);
+// F1-F8: Enter on an already chosen menu, otherwise menu n's own handler.
+Entry OpenToolMenu(App& app, int n);
+// Enter / F-key on the chosen menu: that menu's action at the cursor.
+Entry ToolMenuAction(App& app);
+// Handler of a menu whose commands are not built: shows it, takes one key, back to the loop.
+Entry ShowMenuOnly(App& app, int n);
+void ShowHelp(App& app, int topic);
+
+}  // namespace tess
