@@ -93,7 +93,9 @@ Entry ShowError(App& app) {
   app.m.files.CloseAll();
   BackToGraphics(app);
   Display& d = app.m.display;
+  // Row 2 held two free-memory figures; they mean nothing here, so the row stays empty.
   d.MoveTextCursor(2, 1);
+  PrintLine(app, "");
   ShowSettingsSummary(app);
   d.MoveTextCursor(25, 1);
   std::string line = app.loop.ioText;
