@@ -10,13 +10,13 @@
 #include "platform/number_format.h"
 #include "shell/configuration.h"
 #include "shell/menus.h"
+#include "shell/startup.h"
 #include "shell/prompts.h"
 
 namespace tess {
 
 namespace {
 
-constexpr char kBanner[] = "TESSARY   Version 3.31";
 constexpr char kCtrlS[] = "\x13";
 constexpr char kBackspace[] = "\b";
 constexpr int kSettingsTopic = 14;

@@ -203,6 +203,38 @@ struct ToolFlags {
   std::array<int, 201> pathY{};
 };
 
+// Figure values the previews keep between moves; the figure commands set them.
+struct PreviewState {
+  double polygonSides = 3;
+  int polygonRadius = 0;  // radius of the polygon now on screen
+  double arcStart = 0;
+  double arcEnd = kTwoPi;
+  double arcRadius = 0;
+  double arcShownEnd = kTwoPi;
+  double ellipseAspect = 1;
+  double ellipseRadius = 0;
+  // Full size of the block in imageBuffer (bits, rows); the drag preview narrows its header.
+  int blockWidth = 0;
+  int blockHeight = 0;
+  int capturedWidthBits = 0;
+  int capturedHeight = 0;
+};
+
+// Tool menu 2: the key that started the pending command, and the stipple spacing.
+struct FigureState {
+  std::string figureKey;
+  int stippleSpacing = 6;
+};
+
+// Tool menu 3: the key that started the pending figure, the rings and the curve settings.
+struct CurveState {
+  std::string figureKey;
+  double ringRadius = 0;  // in horizontal pixels
+  double ringRatio = 1;   // vertical-to-horizontal, handed to DrawEllipse
+  double roseLeaves = 3;
+  double spiralTurns = 1;
+};
+
 struct App;
 using Command = std::function<Entry(App&)>;
 
@@ -218,17 +250,12 @@ struct CommandTable {
   std::function<void(App&)> drawGrid;
   std::function<Entry(App&)> settingsScreen;
   std::function<void(App&)> saveScreenPicture;  // workspace picture of the current screen
-  std::function<void(App&)> drawMenuPanel;      // ends by loading the cursor shapes
   // Commands the key map reaches; an empty one does nothing and its key goes on as its row says.
   std::function<void(App&)> panCommand;
   std::function<void(App&)> gridCommand;
   std::function<void(App&)> layerCommand;
   std::function<void(App&)> nextLayerCommand;
   std::function<void(App&)> saveWindowCells;
-  std::function<void(App&)> macroMenu;
-  std::function<void(App&)> hotKey;
-  std::function<void(App&)> storePosition;
-  std::function<void(App&)> recallPosition;
   std::function<void(App&)> enlargeFrame;
   std::function<void(App&)> addSplinePoint;
   std::function<void(App&)> pathMenu;
@@ -239,9 +266,6 @@ struct CommandTable {
   std::function<void(App&)> tileFill;
   std::function<void(App&)> blockPreviewGrow;  // "@": the placed block grows by stepX
   std::function<void(App&)> stampBlock;        // "k" while a block is placed
-  std::function<void(App&, int)> showHelp;     // topic
-  // Enter on the menu panel: where the loop goes on, or none to go on with Enter's other steps.
-  std::function<std::optional<Entry>(App&)> panelChoice;
 };
 
 struct App {
@@ -257,6 +281,9 @@ struct App {
   SettingsState settings;
   StartupState startup;
   ToolFlags tools;
+  PreviewState preview;
+  FigureState figures;
+  CurveState curves;
   CommandTable commands;
 };
 

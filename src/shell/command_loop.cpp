@@ -11,6 +11,7 @@
 #include "shell/drawing_store.h"
 #include "shell/error_handler.h"
 #include "shell/key_map.h"
+#include "shell/menus.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
 
@@ -63,8 +64,8 @@ void DrawOverlays(App& app) {
 Entry Refresh(App& app) {
   app.loop.statusText = app.text.message(25);
   DrawOverlays(app);
-  if (app.screen.menuShown == 1 && app.commands.drawMenuPanel) {
-    app.commands.drawMenuPanel(app);
+  if (app.screen.menuShown == 1) {
+    DrawMenuPanel(app);
   } else {
     LoadCursorShapes(app);
   }

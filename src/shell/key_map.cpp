@@ -12,6 +12,8 @@
 #include "platform/number_format.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
+#include "shell/macros.h"
+#include "shell/menus.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
 
@@ -74,15 +76,6 @@ void UpdatePreview(App& app) {
   } else {
     AcceptMove(app);
   }
-}
-
-Flow OpenToolMenu(App& app, int menu) {
-  const int chosen = app.loop.activeMenu;
-  if (chosen >= 1 && chosen <= 8) menu = chosen;
-  CommandTable& t = app.commands;
-  const Command& handler = chosen >= 1 && chosen <= 8 ? t.menuActions[menu] : t.toolMenus[menu];
-  if (handler) return handler(app);
-  return Entry::kClearPoint;
 }
 
 Flow FunctionKeyMenu(App& app, int menu) {
@@ -446,8 +439,6 @@ Flow ToCentre(App& app) {
   return kNextRows;
 }
 
-Flow MenuNumber(App& app);
-
 // Runs a hook and continues where the row says.
 template <Entry kThen>
 Flow Then(App& app, const std::function<void(App&)>& hook) {
@@ -523,17 +514,17 @@ const std::array<KeyRow, 72> kRows{{
     /* 21 */ {[](const App& a) { return Ext(a, 113); }, NextBackColour},
     /* 22 */
     {[](const App& a) { return Ext(a, 37); },
-     [](App& a) { return Then<Entry::kDiscardPoint>(a, a.commands.macroMenu); }},
+     [](App& a) { return Then<Entry::kDiscardPoint>(a, MacroMenu); }},
     /* 23 */ {[](const App& a) { return Ext(a, 120); }, CursorToOrigin},
     /* 24 */ {[](const App& a) { return Ext(a, 47); }, BottomLimit},
     /* 25 */ {[](const App& a) { return Ext(a, 34) && Idle(a); }, GridOfKind2},
     /* 26 */ {[](const App& a) { return Ext(a, 50); }, MeasureScale},
     /* 27 */
     {[](const App& a) { return ExtIn(a, 121, 129); },
-     [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.recallPosition); }},
+     [](App& a) { return Then<Entry::kDatePoint>(a, RecallPosition); }},
     /* 28 */
     {[](const App& a) { return ExtIn(a, 84, 113) && a.startup.hotFileFound == 1; },
-     [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.hotKey); }},
+     [](App& a) { return Then<Entry::kDatePoint>(a, HotKey); }},
     /* 29 */
     {[](const App& a) { return ExtIn(a, 59, 66); },
      [](App& a) { return FunctionKeyMenu(a, a.loop.keyCode - 58); }},
@@ -581,7 +572,9 @@ const std::array<KeyRow, 72> kRows{{
     /* 47 */ {[](const App& a) { return Is(a, "\x10"); }, PlayMusic},
     /* 48 */ {[](const App& a) { return Is(a, "C") && a.loop.trackMode == 7; }, CentreBlock},
     /* 49 */ {[](const App& a) { return Is(a, "C") && Idle(a); }, ToCentre},
-    /* 50 */ {[](const App& a) { return SlashOrBlank(a) && Idle(a); }, MenuNumber},
+    /* 50 */
+    {[](const App& a) { return SlashOrBlank(a) && Idle(a); },
+     [](App& a) -> Flow { return MenuNumberQuestion(a); }},
     /* 51 */ {[](const App& a) { return Is(a, "g") && Idle(a); }, Grid},
     /* 52 */
     {[](const App& a) { return Is(a, "s") && Idle(a) && a.tools.pathKind == 0; },
@@ -609,7 +602,7 @@ const std::array<KeyRow, 72> kRows{{
      [](App& a) { return SnapAngle(a, Is(a, "}")); }},
     /* 59 */
     {[](const App& a) { return Is(a, "\n"); },
-     [](App& a) { return Then<Entry::kRefreshPoint>(a, a.commands.storePosition); }},
+     [](App& a) { return Then<Entry::kRefreshPoint>(a, StorePosition); }},
     /* 60 */
     {[](const App& a) { return Is(a, "\x1a") && a.tools.transformStep == 8; },
      [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.enlargeFrame); }},
@@ -622,7 +615,7 @@ const std::array<KeyRow, 72> kRows{{
     /* 66 */
     {[](const App& a) { return Is(a, "h") && a.loop.activeMenu == 0 && a.screen.menuShown == 1; },
      [](App& a) -> Flow {
-       if (a.commands.showHelp) a.commands.showHelp(a, 0);
+       ShowHelp(a, 0);
        return Entry::kRefreshPoint;
      }},
     /* 67 */
@@ -643,21 +636,6 @@ const std::array<KeyRow, 72> kRows{{
     /* 72 */ {[](const App& a) { return Is(a, "$"); }, ScreenRatio},
 }};
 
-Flow MenuNumber(App& app) {
-  for (;;) {
-    app.loop.ioText = app.text.message(29);
-    app.loop.menuNumberPrompt = 1;
-    AskText(app);
-    app.loop.menuNumberPrompt = 0;
-    const int v = WholePart(NumberValue(app.loop.answerText));
-    if (v < 0) continue;
-    if (v >= 1 && v <= 8) return FunctionKeyMenu(app, v);
-    if (v == 9) StepToggle(app);
-    if (v == 10) Call(app, app.commands.nextDrawColour);
-    return Entry::kClearPoint;
-  }
-}
-
 // Steps 4 and 5 of Enter: a fill repeats, or the chosen menu acts at the cursor.
 Flow RepeatOrMenuAction(App& app) {
   const int fill = app.tools.lastFill;
@@ -669,8 +647,7 @@ Flow RepeatOrMenuAction(App& app) {
     return Then<Entry::kAfterCommand>(app, t.hatchCore);
   }
   if (fill == 5) return Then<Entry::kAfterCommand>(app, t.tileFill);
-  const int menu = app.loop.activeMenu;
-  if (menu >= 1 && menu <= 12 && t.menuActions[menu]) return t.menuActions[menu](app);
+  if (app.loop.activeMenu != 0) return ToolMenuAction(app);
   return kNextRows;
 }
 
@@ -690,9 +667,8 @@ Entry EnterAction(App& app) {
     Call(app, app.commands.pathMenu);
   }
   const ScreenState& s = app.screen;
-  if (app.loop.activeMenu == 0 && s.menuShown == 1 && app.cursor.cursorX < 128 - 8 * s.menuShown &&
-      app.commands.panelChoice) {
-    if (const Flow panel = app.commands.panelChoice(app)) return *panel;
+  if (app.loop.activeMenu == 0 && s.menuShown == 1 && app.cursor.cursorX < 128 - 8 * s.menuShown) {
+    if (const Flow panel = PanelChoice(app)) return *panel;
   }
   // No row after Enter's own takes the key.
   return RepeatOrMenuAction(app).value_or(Entry::kClearPoint);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/errors.h"
+#include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "shell/app.h"
 #include "shell/cursor.h"
@@ -14,9 +16,13 @@ namespace tess {
 namespace {
 
 constexpr char kCtrlZ = 26;
+// Ctrl-Z ends a text file, so a recorded Ctrl-Z is stored as Ctrl-Q.
 constexpr char kCtrlZStored = 17;
+constexpr int kLeftScan = 75;
 // A count beyond this is taken as this many presses; it keeps the counter in range.
 constexpr long kMaxRepeat = 1L << 30;
+// Levels above this show nothing more than this one; it keeps "*" counts in range.
+constexpr long kQuietestLevel = 3;
 
 void WriteRecord(App& app, const std::string& key, long count) {
   app.m.files.WriteLineTo(kMacroFile, key + "|" + std::to_string(count));
@@ -28,13 +34,42 @@ long CountValue(const std::string& text) {
   return static_cast<long>(std::min<double>(std::floor(v), kMaxRepeat));
 }
 
+// Playback ends: the file is closed and the entry is empty.
+std::string EndPlayback(App& app) {
+  MacroState& mc = app.macro;
+  mc.macroPlayLevel = 0;
+  mc.macroRepeat = 0;
+  mc.macroKey.clear();
+  app.m.files.CloseFile(kMacroFile);
+  return {};
+}
+
+// Reads the key part of the next record into macroKey and its count into
+// macroRepeat; false at the end of the file.
+bool ReadMacroRecord(App& app) {
+  MacroState& mc = app.macro;
+  DosFiles& files = app.m.files;
+  for (;;) {
+    if (mc.macroPlayLevel == 0 || !files.IsOpen(kMacroFile) || files.EndOfFile(kMacroFile)) {
+      return false;
+    }
+    const std::string byte = files.ReadBytes(kMacroFile, 1);
+    if (byte == "\"") continue;
+    if (byte == "|") break;
+    mc.macroKey += byte;
+  }
+  mc.macroRepeat = CountValue(files.EndOfFile(kMacroFile) ? "" : files.ReadLineFrom(kMacroFile));
+  if (mc.macroKey == std::string(1, kCtrlZStored)) mc.macroKey = std::string(1, kCtrlZ);
+  return true;
+}
+
 }  // namespace
 
 void RecordKey(App& app, const std::string& key) {
   MacroState& mc = app.macro;
   mc.macroKey = key;
   if (mc.macroKey == std::string(1, kCtrlZ)) mc.macroKey = std::string(1, kCtrlZStored);
-  if (mc.macroKey == "|") mc.macroKey = std::string{'\0', 75};
+  if (mc.macroKey == "|") mc.macroKey = ExtendedKey(kLeftScan);
   if (mc.macroRecording == 0) return;
   if (mc.macroStarted == 0) {
     mc.macroPending = mc.macroKey;
@@ -52,11 +87,12 @@ void RecordKey(App& app, const std::string& key) {
 
 void CloseMacro(App& app) {
   MacroState& mc = app.macro;
-  const bool wasRecording = mc.macroFileMode == "O" && mc.macroStarted == 1;
+  // With no key seen there is no run to write.
+  const bool runPending = mc.macroFileMode == "O" && mc.macroStarted == 1;
   mc.macroStarted = 0;
   mc.macroRepeat = 0;
   mc.macroRecording = 0;
-  if (wasRecording && app.m.files.IsOpen(kMacroFile)) WriteRecord(app, mc.macroPending, 1);
+  if (runPending && app.m.files.IsOpen(kMacroFile)) WriteRecord(app, mc.macroPending, 1);
   app.m.files.CloseFile(kMacroFile);
 }
 
@@ -70,37 +106,28 @@ std::string NextMacroEntry(App& app) {
     }
     mc.macroKey.clear();
     CheckInterrupt(app);
-    DosFiles& files = app.m.files;
-    for (;;) {
-      if (mc.macroPlayLevel == 0 || !files.IsOpen(kMacroFile) || files.EndOfFile(kMacroFile)) {
-        mc.macroPlayLevel = 0;
-        files.CloseFile(kMacroFile);
-        mc.macroRepeat = 0;
-        return {};
-      }
-      const std::string byte = files.ReadBytes(kMacroFile, 1);
-      if (byte == "\"") continue;
-      if (byte == "|") break;
-      mc.macroKey += byte;
-    }
-    mc.macroRepeat = CountValue(files.EndOfFile(kMacroFile) ? "" : files.ReadLineFrom(kMacroFile));
-    if (mc.macroKey == std::string(1, kCtrlZStored)) mc.macroKey = std::string(1, kCtrlZ);
+    if (!ReadMacroRecord(app)) return EndPlayback(app);
     if (mc.macroKey != "*") return mc.macroKey;
+    // "*" is no key: it sets how much the playback shows.
     EndPreview(app);
-    mc.macroPlayLevel = static_cast<int>(std::min<long>(mc.macroRepeat, 2)) + 1;
+    mc.macroPlayLevel = static_cast<int>(std::min(mc.macroRepeat + 1, kQuietestLevel));
     mc.macroRepeat = 1;
+    // A level that still draws the cursor puts it back; left off, the next move
+    // would leave a stray cursor image that a keep stores with the drawing.
+    if (mc.macroPlayLevel < 3) ToggleCursor(app);
   }
 }
 
 void StartMacro(App& app) {
   CloseMacro(app);
   MacroState& mc = app.macro;
-  const std::string& key = app.loop.ioText;
-  if (key == "c") {
+  const bool create = app.loop.ioText == "c";
+  if (create) {
     mc.macroRecording = 1;
     mc.macroFileMode = "O";
     mc.macroPlayLevel = 0;
   } else {
+    // A macro started from a quiet macro stays quiet.
     if (mc.macroPlayLevel < 2) mc.macroPlayLevel = 1;
     mc.macroFileMode = "I";
   }
@@ -108,11 +135,13 @@ void StartMacro(App& app) {
   app.cursor.acceleration = 0;
   try {
     app.m.files.OpenFile(kMacroFile, app.loop.fileName,
-                         key == "c" ? OpenMode::kOutput : OpenMode::kInput);
-  } catch (...) {
+                         create ? OpenMode::kOutput : OpenMode::kInput);
+  } catch (const DosError&) {
+    // Nothing plays or records; the caller's handler reports the name.
     mc.macroPlayLevel = 0;
     mc.macroRecording = 0;
     mc.macroFileMode.clear();
+    app.m.files.CloseFile(kMacroFile);
     throw;
   }
 }

@@ -13,7 +13,6 @@ namespace tess {
 
 namespace {
 
-constexpr char kBanner[] = "TESSARY   Version 3.31";
 constexpr int kTextFile = 1;
 
 bool DataFilePresent(const char* name) { return FindDataFile(name).has_value(); }

@@ -7,6 +7,9 @@
 
 namespace tess {
 
+// The banner of the start screen and the settings form.
+inline constexpr char kBanner[] = "TESSARY   Version 3.31";
+
 // Runs the start-up sequence; returns the entry point at which the loop starts.
 Entry StartUp(App& app, const std::string& macroName);
 Entry AskDrawingScale(App& app);

@@ -61,20 +61,16 @@ TEST_F(CommandLoopTest, RefreshDrawsCursorAndScreenLabel) {
   EXPECT_EQ(machine->video.GetPixel(2, 300, 100), 1);
 }
 
-TEST_F(CommandLoopTest, RefreshUsesTheMenuPanelHookOrLoadsTheShapes) {
-  int panels = 0;
-  app->commands.drawMenuPanel = [&](App& a) {
-    ++panels;
-    LoadCursorShapes(a);
-  };
+TEST_F(CommandLoopTest, RefreshDrawsTheMenuPanelOrLoadsTheShapes) {
   app->cursor.cursorStyle = 1;
   Run(Entry::kRefreshPoint);
-  EXPECT_EQ(panels, 1);
+  EXPECT_EQ(ScreenText(1, 1, 7), "Menu1.1");
   EXPECT_EQ(app->store.cursorImage[0], 12);
+  StartApp(1);
   app->screen.menuShown = 0;
   app->cursor.cursorStyle = 2;
   Run(Entry::kRefreshPoint);
-  EXPECT_EQ(panels, 1);
+  EXPECT_EQ(ScreenText(1, 1, 7), "       ");
   EXPECT_EQ(app->store.cursorImage[1], 192);
 }
 
@@ -170,6 +166,7 @@ TEST_F(CommandLoopTest, AutoKeepSkipsTheQuestion) {
 }
 
 TEST_F(CommandLoopTest, AnsweringNoRestoresTheDrawingAsBeforeTheCommand) {
+  app->screen.menuShown = 0;  // no panel over the drawing
   machine->video.SetPixel(1, 20, 20, 1);
   Run(Entry::kKeepPoint);
   machine->display.DrawEllipse(100, 100, 30, 2);  // the command's circle
@@ -210,6 +207,7 @@ constexpr int kShiftTab = 15;
 
 // A short session through the key map: keep, step, moves, reference point, resolution.
 TEST_F(CommandLoopTest, SessionThroughTheKeyMap) {
+  app->screen.menuShown = 0;  // no panel over the drawing
   machine->video.SetPixel(1, 10, 10, 2);
   Press({"y", "Q", "+", "+", "+", "+", "+", "+", "+"});
   Press({ExtendedKey(kRightKey), ExtendedKey(kDownKey), "m", ExtendedKey(kLeftKey)});

@@ -206,8 +206,8 @@ const std::vector<KeyCase>& Cases() {
        },
        Ext(61), {}, Entry::kAfterCommand,
        nullptr},
-      {"F1WithoutHandler", 1, NoSetup, Ext(59), {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); }},
+      {"F1WithoutHandlerShowsTheMenu", 1, NoSetup, Ext(59), {"q"}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); EXPECT_EQ(a.loop.ioText, "q"); }},
       {"EnterOnChosenMenu", 1, [](App& a) {
          a.loop.activeMenu = 2;
          a.commands.menuActions[2] = AfterCommandHandler;
@@ -311,16 +311,6 @@ TEST_F(KeyMapTest, ShiftF10StartsColoursAfresh) {
   EXPECT_EQ(DispatchKey(*app), Entry::kClearPoint);
   EXPECT_EQ(app->colour.drawColour, 1);
   EXPECT_EQ(app->colour.backColour, 0);
-}
-
-TEST_F(KeyMapTest, HotKeyOnlyWithTheHotKeyFile) {
-  int plays = 0;
-  app->commands.hotKey = [&](App&) { ++plays; };
-  app->loop.ioText = Ext(85);                       // Shift-F2
-  EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);  // row 30 without the file
-  app->startup.hotFileFound = 1;
-  EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);
-  EXPECT_EQ(plays, 1);
 }
 
 TEST_F(KeyMapTest, PixelColourShowsTheDrawingUnderTheCursor) {

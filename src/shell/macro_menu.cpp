@@ -1,0 +1,102 @@
+// The macro menu (Alt-K) and the hot keys of TESSARY.HOT.
+#include <string>
+
+#include "platform/data_files.h"
+#include "platform/errors.h"
+#include "shell/app.h"
+#include "shell/macros.h"
+#include "shell/menus.h"
+#include "shell/prompts.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kMacroMenu = 9;
+constexpr int kHotFile = 3;
+constexpr char kHotFileName[] = "TESSARY.HOT";
+constexpr std::size_t kHotRecordBytes = 31;
+constexpr std::size_t kHotNameOffset = 4;
+constexpr std::size_t kHotNameBytes = 14;
+// Record n of the hot-key file belongs to the extended key n + 82.
+constexpr int kHotScanBase = 82;
+
+bool IsMacroMenuKey(const std::string& key) {
+  return key == kCrText || key == "r" || key == "c" || key == "e";
+}
+
+std::string ChooseMacroAction(App& app) {
+  for (;;) {
+    app.loop.activeMenu = kMacroMenu;
+    MenuSelect(app);
+    app.loop.activeMenu = 0;
+    if (IsMacroMenuKey(app.loop.ioText)) return app.loop.ioText;
+  }
+}
+
+void EndMacro(App& app) {
+  app.macro.macroPlayLevel = 0;
+  CloseMacro(app);
+  app.cursor.acceleration = app.cursor.savedAcceleration;
+  app.macro.macroFileMode.clear();
+  if (app.startup.playbackOnly()) throw ProgramExit{0};
+}
+
+void RunOrCreate(App& app, const std::string& key) {
+  LoopState& l = app.loop;
+  l.fileKind = 1;
+  l.defaultFileName = app.macro.macroDefaultName;
+  AskFileName(app);
+  l.ioText = key;
+  OpenMacro(app);
+}
+
+// Bytes 5-18 of a record of the hot-key file; a record cut short names no macro.
+std::string HotRecordName(App& app, int record) {
+  const auto path = FindDataFile(kHotFileName);
+  if (!path || record < 1) return {};
+  DosFiles& files = app.m.files;
+  files.OpenHostFile(kHotFile, *path, OpenMode::kInput);
+  std::string name;
+  try {
+    files.ReadBytes(kHotFile, (record - 1) * kHotRecordBytes + kHotNameOffset);
+    name = files.ReadBytes(kHotFile, kHotNameBytes);
+  } catch (const DosError& e) {
+    files.CloseFile(kHotFile);
+    if (e.kind() != ErrorKind::kReadPastEnd) throw;
+    return {};
+  }
+  files.CloseFile(kHotFile);
+  // A NUL ends the name like a blank: no file name holds one.
+  return FirstWord(name.substr(0, name.find('\0')));
+}
+
+}  // namespace
+
+void MacroMenu(App& app) {
+  app.macro.hotKeyStarted = 0;
+  const std::string key = ChooseMacroAction(app);
+  if (key == "r" || key == "c") {
+    RunOrCreate(app, key);
+  } else {
+    EndMacro(app);
+  }
+}
+
+void HotKey(App& app) {
+  LoopState& l = app.loop;
+  l.fileName = HotRecordName(app, l.keyCode - kHotScanBase);
+  l.ioText = "r";
+  app.macro.hotKeyStarted = 1;
+  if (l.fileName.empty()) return;
+  try {
+    StartMacro(app);
+  } catch (const DosError& e) {
+    // A name the system refuses stops the hot key quietly; a missing file is reported.
+    if (e.kind() != ErrorKind::kBadFileName && e.kind() != ErrorKind::kBadFileNumber) throw;
+    app.macro.macroPlayLevel = 0;
+    throw Resume{Entry::kClearPoint};
+  }
+}
+
+}  // namespace tess

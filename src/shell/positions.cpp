@@ -1,0 +1,77 @@
+// Cursor positions kept under Alt-1 ... Alt-0 in the positions file.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/mbf.h"
+#include "platform/number_format.h"
+#include "shell/app.h"
+#include "shell/cursor.h"
+#include "shell/macros.h"
+#include "shell/prompts.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kPositionFile = 1;
+constexpr int kPositionRecordBytes = 8;
+constexpr int kPositionExtension = 9;
+constexpr int kAlt1 = 120;
+constexpr int kAlt0 = 129;
+// Record n + 1 belongs to Alt-n; the scan codes of Alt-1 ... Alt-0 run from 120.
+constexpr int kRecordScanBase = 118;
+
+std::string PositionFileName(const App& app) {
+  return "TESSARY." + app.text.extension(kPositionExtension);
+}
+
+void OpenPositions(App& app) {
+  app.m.files.OpenFile(kPositionFile, PositionFileName(app), OpenMode::kRandom,
+                       kPositionRecordBytes);
+}
+
+std::string PackPosition(float x, float y) {
+  std::string bytes;
+  for (const std::uint8_t b : ToMbf(x)) bytes += static_cast<char>(b);
+  for (const std::uint8_t b : ToMbf(y)) bytes += static_cast<char>(b);
+  return bytes;
+}
+
+float UnpackReal(const std::string& record, std::size_t at) {
+  std::array<std::uint8_t, 4> b{};
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] = static_cast<std::uint8_t>(record[at + i]);
+  return FromMbf(std::span<const std::uint8_t, 4>(b));
+}
+
+}  // namespace
+
+void StorePosition(App& app) {
+  LoopState& l = app.loop;
+  l.statusText = app.text.message(12) + " Key";
+  ShowStatus(app);
+  ReadCommandKey(app);
+  l.keyCode2 = l.keyCode;
+  ToggleCursor(app);
+  if (l.keyCode2 < kAlt1 || l.keyCode2 > kAlt0) return;
+  const CursorState& c = app.cursor;
+  OpenPositions(app);
+  app.m.files.WriteRecord(
+      kPositionFile, l.keyCode2 - kRecordScanBase,
+      PackPosition(static_cast<float>(c.cursorX), static_cast<float>(c.cursorY)));
+  app.m.files.CloseFile(kPositionFile);
+}
+
+void RecallPosition(App& app) {
+  OpenPositions(app);
+  const std::string record =
+      app.m.files.ReadRecord(kPositionFile, app.loop.keyCode - kRecordScanBase);
+  app.m.files.CloseFile(kPositionFile);
+  CursorState& c = app.cursor;
+  c.newCursorX = RoundToInt(UnpackReal(record, 0));
+  c.newCursorY = UnpackReal(record, 4);
+  MoveCursor(app);
+}
+
+}  // namespace tess

@@ -1,0 +1,135 @@
+// Tool menu 3 run headless from a key file: each round figure and curve is
+// drawn, kept, and found in the screen snapshot at the points that define it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e_util.h"
+#include "snapshot_util.h"
+
+namespace {
+
+using e2e::Ext;
+using Keys = std::vector<std::pair<std::string, int>>;
+using Points = std::vector<std::pair<int, int>>;
+
+constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+constexpr int kF3 = 61;
+
+void Type(Keys& keys, const std::string& text) {
+  for (char ch : text) keys.push_back({std::string(1, ch), 1});
+  keys.push_back({"\r", 1});
+}
+
+// "x": the cursor goes to typed coordinates (ratio 1, so y is in pixels).
+void GoTo(Keys& keys, int x, int y) {
+  keys.push_back({"x", 1});
+  Type(keys, std::to_string(x));
+  Type(keys, std::to_string(y));
+}
+
+// Opens tool menu 3 at the first point, takes the item, goes to the second
+// point and finishes with Enter; the answers follow, then the keep key.
+void Figure(Keys& keys, std::pair<int, int> from, const std::string& item, std::pair<int, int> to,
+            const Keys& answers = {}) {
+  GoTo(keys, from.first, from.second);
+  keys.push_back({Ext(kF3), 1});
+  keys.push_back({item, 1});
+  GoTo(keys, to.first, to.second);
+  keys.push_back({"\r", 1});
+  keys.insert(keys.end(), answers.begin(), answers.end());
+  keys.push_back({"y", 1});
+}
+
+Keys Opening() {
+  Keys keys = {{"n", 1}, {"$", 1}};
+  Type(keys, "1");
+  return keys;
+}
+
+Keys Spline() {
+  Keys keys;
+  GoTo(keys, 140, 175);
+  keys.push_back({Ext(kF3), 1});
+  keys.push_back({"b", 1});
+  for (auto [x, y] : {std::pair{160, 160}, {180, 185}, {200, 170}}) {
+    GoTo(keys, x, y);
+    keys.push_back({"\r", 1});  // a further point
+  }
+  keys.push_back({Ext(kF3), 1});  // draws the curve
+  keys.push_back({"y", 1});
+  return keys;
+}
+
+Keys AllCurves() {
+  Keys keys = Opening();
+  Figure(keys, {200, 40}, "c", {220, 40});
+  Figure(keys, {250, 80}, "e", {280, 95});
+  Keys arc;
+  GoTo(arc, 260, 40);  // the end follows the cursor round to straight left
+  arc.push_back({"\r", 1});
+  Figure(keys, {280, 40}, "a", {280, 20}, arc);
+  Figure(keys, {40, 110}, "\x03", {60, 110});
+  Figure(keys, {180, 100}, "f", {170, 110});
+  Figure(keys, {200, 130}, "t", {260, 150});
+  Figure(keys, {100, 160}, "r", {130, 160}, {{"3", 1}, {"\r", 1}, {"s", 1}});
+  Figure(keys, {280, 150}, "s", {283, 150}, {{"\r", 1}});
+  const Keys spline = Spline();
+  keys.insert(keys.end(), spline.begin(), spline.end());
+  GoTo(keys, 10, 185);
+  return keys;
+}
+
+e2e::Snapshot RunCurves(const e2e::ScratchDir& dir, const Keys& keys) {
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
+  e2e::WriteFile(dir / "keys.mcr", e2e::KeyFile(keys));
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary",
+                     {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},
+                     {{"TESSARY_DRIVE_B", dir.path().string()}}),
+            3);
+  return e2e::Snapshot(e2e::ReadFile(dir / "shot.pic"));
+}
+
+void ExpectPixels(const e2e::Snapshot& shot, const Points& points, int colour) {
+  for (auto [x, y] : points) EXPECT_EQ(shot.Pixel(1, x, y), colour) << x << "," << y;
+}
+
+TEST(CurvesE2E, EachFigureOfMenu3IsKeptAtItsFixedPoints) {
+  e2e::ScratchDir dir;
+  const auto shot = RunCurves(dir, AllCurves());
+  const Points ink = {
+      {220, 40},  {180, 40},  {200, 20},  {200, 60},   // circle, radius 20
+      {280, 80},  {220, 80},  {250, 65},  {250, 95},   // ellipse 30 across, 15 up
+      {280, 20},  {260, 40},  {266, 26},               // arc from above round to the left
+      {15, 110},  {31, 110},  {36, 110},  {40, 110},   // centre lines: dash, cross
+      {44, 110},  {49, 110},  {65, 110},  {40, 85},    // and gaps of 8 - 5 pixels
+      {40, 101},  {40, 106},  {40, 135},               // on both axes
+      {180, 110}, {170, 100}, {177, 103},              // fillet's quarter arc
+      {200, 130}, {215, 150}, {245, 110}, {260, 130},  // sine wave
+      {100, 160}, {126, 175}, {74, 175},  {100, 130},  // rose leaf tips
+      {280, 150}, {299, 150},                          // spiral: one turn of 2 pi R
+      {140, 175}, {160, 167}, {200, 170},              // spline ends and first curve point
+  };
+  ExpectPixels(shot, ink, 1);
+  const Points paper = {
+      {200, 40}, {294, 26}, {266, 54}, {32, 110}, {35, 110},  {45, 110},  {48, 110},  {14, 110},
+      {66, 110}, {40, 102}, {40, 118}, {40, 84},  {173, 106}, {230, 140}, {100, 190}, {300, 150},
+  };
+  ExpectPixels(shot, paper, 0);
+}
+
+TEST(CurvesE2E, ADiscardedCircleLeavesTheDrawingAsItWas) {
+  e2e::ScratchDir dir;
+  Keys keys = Opening();
+  Figure(keys, {200, 100}, "c", {230, 100});
+  keys.back() = {"n", 1};
+  GoTo(keys, 10, 185);
+  const auto shot = RunCurves(dir, keys);
+  for (auto [x, y] : {std::pair{230, 100}, {170, 100}, {200, 70}, {200, 130}}) {
+    EXPECT_EQ(shot.Pixel(1, x, y), 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// tessary headless: a session recorded as a macro and played again from the
+// command line, and a missing macro named there.
+#include <gtest/gtest.h>
+
+#include "e2e_util.h"
+#include "snapshot_util.h"
+
+namespace {
+
+using e2e::Ext;
+using e2e::KeyFile;
+
+constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+constexpr int kAltK = 37;
+constexpr int kAlt3 = 122;
+constexpr int kF2 = 60;
+constexpr int kShiftF1 = 84;
+constexpr int kShiftF2 = 85;
+constexpr int kF9 = 67;
+constexpr int kRight = 77;
+constexpr int kDown = 80;
+constexpr int kLeft = 75;
+
+std::map<std::string, std::string> DriveB(const e2e::ScratchDir& dir) {
+  return {{"TESSARY_DRIVE_B", dir.path().string()}};
+}
+
+// Answers the opening question, then records SESS: a box is drawn and kept,
+// the cursor stored under Alt-3, moved away and brought back.
+std::vector<std::pair<std::string, int>> RecordedSession() {
+  return {{"n", 1},        {Ext(kAltK), 1}, {"c", 1},         {"S", 1},        {"E", 1},
+          {"S", 1},        {"S", 1},        {"\r", 1},        {Ext(kF9), 1},   {Ext(kRight), 3},
+          {"m", 1},        {Ext(kDown), 2}, {Ext(kF2), 1},    {"r", 1},        {Ext(kRight), 3},
+          {Ext(kDown), 3}, {"\r", 1},       {"y", 1},         {"\n", 1},       {Ext(kAlt3), 1},
+          {Ext(kLeft), 5}, {Ext(kAlt3), 1}, {Ext(kRight), 1}, {Ext(kAltK), 1}, {"e", 1}};
+}
+
+TEST(MacroE2E, RecordedSessionPlayedFromTheCommandLineGivesTheSameScreen) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
+  e2e::WriteFile(dir / "keys.mcr", KeyFile(RecordedSession()));
+  ASSERT_EQ(
+      e2e::Run(dir.path(), "tessary",
+               {"--headless", "--keys", "keys.mcr", "--snapshot", "recorded.pic"}, DriveB(dir)),
+      3);
+  ASSERT_TRUE(std::filesystem::exists(dir / "SESS.MCR"));
+  std::filesystem::remove(dir / "TESSARY.POS");
+  ASSERT_EQ(e2e::Run(dir.path(), "tessary", {"--headless", "--snapshot", "played.pic", "sess"},
+                     DriveB(dir)),
+            3);
+  const e2e::Snapshot recorded(e2e::ReadFile(dir / "recorded.pic"));
+  const e2e::Snapshot played(e2e::ReadFile(dir / "played.pic"));
+  EXPECT_EQ(played.Pixel(1, 174, 123), 1);  // the box from (174, 113) to (198, 133)
+  EXPECT_EQ(played.Pixel(1, 186, 133), 1);
+  // Back at the stored position (198, 133.3), then one step of 8 to the right.
+  EXPECT_EQ(played.Pixel(1, 206, 133), 3);
+  EXPECT_EQ(played.Text(1, 25, 34, 3), "  8");
+  EXPECT_EQ(played.bytes(), recorded.bytes());
+}
+
+TEST(MacroE2E, ShippedHotKeysPlayTheDemoMacros) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
+  e2e::CopyData(dir.path(), {"TESSARY.HOT", "DEMO1.MCR", "DEMO2.MCR"});
+  e2e::WriteFile(dir / "keys.mcr", KeyFile({{"n", 1}, {Ext(kShiftF1), 1}, {Ext(kShiftF2), 1}}));
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary",
+                     {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"}, DriveB(dir)),
+            3);
+  const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
+  // The ratio 1.2 turns the typed rows 60 ... 140 into pixel rows 50 ... 117.
+  EXPECT_EQ(shot.Pixel(1, 100, 100), 1);  // the first demo's box, left side
+  EXPECT_EQ(shot.Pixel(1, 220, 80), 1);   // and right side
+  EXPECT_EQ(shot.Pixel(1, 190, 83), 1);   // its circle of radius 30 round (160, 83)
+  EXPECT_EQ(shot.Pixel(1, 160, 83), 1);   // the centre of the second demo's rose
+}
+
+TEST(MacroE2E, MissingMacroIsReportedOnTheStatusLine) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--headless", "--snapshot", "shot.pic", "nope"},
+                     DriveB(dir)),
+            3);
+  const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
+  EXPECT_EQ(shot.Text(1, 25, 1, 27), "B:NOPE.MCR - File not found");
+}
+
+}  // namespace

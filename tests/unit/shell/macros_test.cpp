@@ -1,0 +1,313 @@
+// Keystroke macros: the bytes a recording writes, what playback hands back,
+// files that are not well formed, the macro menu and the hot keys.
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "app_fixture.h"
+#include "platform/keyboard.h"
+#include "shell/error_handler.h"
+#include "shell/key_map.h"
+#include "shell/macros.h"
+#include "shell/prompts.h"
+
+namespace tess::test {
+namespace {
+
+constexpr int kAltK = 37;
+constexpr int kLeft = 75;
+constexpr int kRight = 77;
+constexpr int kShiftF2 = 85;
+
+std::string Ext(int scanCode) {
+  return ExtendedKey(scanCode);
+}
+
+class MacroTest : public AppFixture {
+ protected:
+  // The hot-key file is looked for in the current folder, so the test works in its own.
+  void SetUp() override {
+    AppFixture::SetUp();
+    oldDir_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    if (const char* old = std::getenv("TESSARY_DATA")) oldData_ = old;
+    setenv("TESSARY_DATA", (folder.path() / "no-data").c_str(), 1);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(oldDir_);
+    if (oldData_) {
+      setenv("TESSARY_DATA", oldData_->c_str(), 1);
+    } else {
+      unsetenv("TESSARY_DATA");
+    }
+  }
+
+  void WriteHostFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+  }
+  void TypeLine(const std::string& text) {
+    for (char c : text) Press(std::string(1, c));
+    Press("\r");
+  }
+  void StartRecording(const std::string& name) {
+    app->loop.fileName = name;
+    app->loop.ioText = "c";
+    StartMacro(*app);
+  }
+  void StartPlaying(const std::string& name, const std::string& bytes) {
+    WriteHostFile(name, bytes);
+    app->loop.fileName = name;
+    app->loop.ioText = "r";
+    StartMacro(*app);
+  }
+  // Entries up to the end of the macro (the empty entry not included); a cap
+  // catches a macro that never ends.
+  std::vector<std::string> PlayToEnd(std::size_t cap = 100) {
+    std::vector<std::string> entries;
+    while (entries.size() < cap) {
+      std::string e = NextMacroEntry(*app);
+      if (app->macro.macroPlayLevel == 0) break;
+      entries.push_back(std::move(e));
+    }
+    return entries;
+  }
+
+  std::filesystem::path oldDir_;
+  std::optional<std::string> oldData_;
+};
+
+TEST_F(MacroTest, RecordedSessionWritesRunLengthRecords) {
+  PressExtended(kAltK);
+  Press("c");
+  TypeLine("REC");
+  Press({Ext(kRight), Ext(kRight), Ext(kRight), "m", Ext(kAltK), "e"});
+  EXPECT_EQ(RunLoopUntilIdle(Entry::kRefreshPoint), 3);
+  EXPECT_EQ(FileBytes("REC.MAC"), std::string("\0M|3\r\nm|1\r\n\0%|1\r\ne|1\r\n", 22));
+  EXPECT_EQ(app->cursor.cursorX, 153);  // acceleration is off while recording
+  EXPECT_EQ(app->macro.macroRecording, 0);
+  EXPECT_EQ(app->macro.macroDefaultName, "REC");
+}
+
+TEST_F(MacroTest, RecorderEscapesBarAndCtrlZ) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      // "|" is stored as Left, so it folds into a run of Left presses.
+      {{"|", Ext(kLeft), "|", "a"}, std::string("\0K|3\r\na|1\r\n", 11)},
+      {{"\x1a", "\x1a", "a"}, "\x11|2\r\na|1\r\n"},
+      {{"25", "25", "x"}, "25|2\r\nx|1\r\n"},
+      {{""}, "|1\r\n"},
+  };
+  for (const Case& c : cases) {
+    StartRecording("T.MAC");
+    for (const auto& k : c.keys) RecordKey(*app, k);
+    CloseMacro(*app);
+    EXPECT_EQ(FileBytes("T.MAC"), c.bytes);
+  }
+}
+
+TEST_F(MacroTest, TypedAnswerIsOneRecord) {
+  StartRecording("T.MAC");
+  Press({"2", "5", "\r"});
+  app->loop.ioText = "width";
+  AskText(*app);
+  CloseMacro(*app);
+  EXPECT_EQ(FileBytes("T.MAC"), "25|1\r\n");
+}
+
+TEST_F(MacroTest, PlaybackReturnsKeysAndAnswers) {
+  StartPlaying("P.MAC", std::string("\0M|3\r\n\x11|1\r\na\"b|1\r\n*|1\r\n25|1\r\n", 31));
+  EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
+  EXPECT_EQ(app->macro.macroPlayLevel, 1);
+  EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
+  EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
+  EXPECT_EQ(NextMacroEntry(*app), "\x1a");
+  EXPECT_EQ(NextMacroEntry(*app), "ab");  // the double quote is skipped
+  EXPECT_EQ(NextMacroEntry(*app), "25");  // "*" is no key: it makes the playback quiet
+  EXPECT_EQ(app->macro.macroPlayLevel, 2);
+  EXPECT_EQ(NextMacroEntry(*app), "");
+  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
+}
+
+TEST_F(MacroTest, MalformedFilesPlayToTheirEnd) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> entries;
+  };
+  const std::vector<Case> cases = {
+      {std::string("\0M|", 3), {Ext(kRight)}},       // cut after the bar: played once
+      {"abc", {}},                                   // cut inside the key
+      {"ab\r\ncd|2\r\n", {"ab\r\ncd", "ab\r\ncd"}},  // a line with no bar joins the next
+      {std::string("\0\0\0|1\r\ny|1\r\n", 10), {std::string(3, '\0'), "y"}},
+      {"|2\r\n", {"", ""}},
+      {"longer than any key|1\r\n", {"longer than any key"}},
+      {"q|-4\r\nr|x\r\n", {"q", "r"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    StartPlaying("BAD.MAC", c.bytes);
+    EXPECT_EQ(PlayToEnd(), c.entries) << c.bytes;
+    EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
+  }
+}
+
+TEST_F(MacroTest, HugeCountsStayInRange) {
+  StartPlaying("BIG.MAC", "k|99999999999999999999999\r\n*|99999999999\r\n");
+  EXPECT_EQ(NextMacroEntry(*app), "k");
+  EXPECT_GT(app->macro.macroRepeat, 1000000);
+  app->macro.macroRepeat = 1;  // skip the presses
+  EXPECT_EQ(NextMacroEntry(*app), "");
+  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+}
+
+// After a move played at each display level: the readout and the cursor.
+class QuietPlaybackTest
+    : public MacroTest,
+      public ::testing::WithParamInterface<std::tuple<std::string, bool, bool>> {};
+
+TEST_P(QuietPlaybackTest, StatusAndCursorFollowTheLevel) {
+  const auto& [star, readout, cursor] = GetParam();
+  StartPlaying("Q.MAC", star + std::string("\0M|1\r\n", 6));
+  Entry next = Entry::kRefreshPoint;
+  for (int step = 0; step < 20 && app->cursor.cursorX != 151; ++step) next = RunEntry(*app, next);
+  EXPECT_EQ(app->cursor.cursorX, 151);
+  EXPECT_EQ(StatusText(1, 19) == " 151.0 100.0   1.00", readout);
+  EXPECT_EQ(machine->display.ReadPoint(151, 100) == 3, cursor);
+  EXPECT_EQ(machine->display.ReadPoint(150, 100), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, QuietPlaybackTest,
+                         ::testing::Values(std::make_tuple("", true, true),
+                                           std::make_tuple("*|1\r\n", false, true),
+                                           std::make_tuple("*|2\r\n", false, false)));
+
+TEST_F(MacroTest, EscAndYesStopPlayback) {
+  StartPlaying("P.MAC", std::string("\0M|5\r\n", 6));
+  Press({"\x1b", "y"});
+  EXPECT_THROW(NextMacroEntry(*app), Resume);
+  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
+}
+
+TEST_F(MacroTest, MenuEndsMacroAfterAskingAgainForOtherKeys) {
+  StartRecording("T.MAC");
+  app->cursor.savedAcceleration = 1;
+  Press({"z", "e"});
+  MacroMenu(*app);
+  EXPECT_EQ(FileBytes("T.MAC"), "z|1\r\ne|1\r\n");
+  EXPECT_EQ(app->macro.macroRecording, 0);
+  EXPECT_EQ(app->macro.macroFileMode, "");
+  EXPECT_EQ(app->cursor.acceleration, 1);
+  EXPECT_EQ(app->loop.activeMenu, 0);
+}
+
+TEST_F(MacroTest, MenuEndInPlaybackOnlyStateEndsTheProgram) {
+  app->startup.helpFileMissing = 1;
+  app->startup.commandArgs = "DEMO\r";
+  StartPlaying("P.MAC", "e|1\r\n");
+  try {
+    MacroMenu(*app);
+    FAIL() << "the program goes on";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+}
+
+TEST_F(MacroTest, MenuRunsTheNamedMacroAndOffersItAgain) {
+  WriteHostFile("PLAY.MAC", "q|1\r\n");
+  Press("r");
+  TypeLine("play");
+  MacroMenu(*app);
+  EXPECT_EQ(app->loop.fileName, "B:PLAY.MAC");
+  EXPECT_EQ(app->macro.macroPlayLevel, 1);
+  EXPECT_EQ(app->cursor.acceleration, 0);
+  EXPECT_EQ(NextMacroEntry(*app), "q");
+  EXPECT_EQ(NextMacroEntry(*app), "");
+  Press({"r", "\r"});  // Enter takes the default, the last name
+  MacroMenu(*app);
+  EXPECT_EQ(NextMacroEntry(*app), "q");
+}
+
+TEST_F(MacroTest, MissingMacroIsReportedAndStopsRecording) {
+  StartRecording("T.MAC");
+  Press("r");
+  TypeLine("NONE");
+  try {
+    MacroMenu(*app);
+    FAIL() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::kFileNotFound);
+    EXPECT_EQ(app->macro.macroPlayLevel, 0);
+    EXPECT_EQ(app->macro.macroRecording, 0);
+    EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
+    // The report waits for a key; with none left the test machine ends there.
+    EXPECT_THROW(HandleError(*app, e), ProgramExit);
+    EXPECT_EQ(StatusText(1, 27), "B:NONE.MAC - File not found");
+  }
+}
+
+// A hot-key file with the given names in records 1, 2, 3 ...
+std::string HotFile(const std::vector<std::string>& names) {
+  std::string bytes;
+  for (const auto& n : names) {
+    std::string record = "    " + n;
+    record.resize(31, ' ');
+    bytes += record;
+  }
+  return bytes;
+}
+
+TEST_F(MacroTest, HotKeyPlaysTheMacroOfItsRecord) {
+  WriteHostFile("TESSARY.HOT", HotFile({"", "", "demo.mcr  xx"}));
+  WriteHostFile("DEMO.MCR", "q|1\r\n");
+  app->loop.ioText = Ext(kShiftF2);
+  EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);  // no hot keys without the file at start
+  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  app->startup.hotFileFound = 1;
+  EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);
+  EXPECT_EQ(app->loop.fileName, "demo.mcr");  // used as it stands
+  EXPECT_EQ(app->macro.hotKeyStarted, 1);
+  EXPECT_EQ(NextMacroEntry(*app), "q");
+}
+
+TEST_F(MacroTest, HotKeyWithoutAUsableRecordPlaysNothing) {
+  const std::vector<std::string> files = {
+      HotFile({"", ""}),                                // too few records
+      HotFile({"", "", "LONGNAME.MCR"}).substr(0, 70),  // the name is cut short
+      HotFile({"", "", "   "}),                         // a blank name
+      std::string(93, '\0'),                            // no name at all
+  };
+  for (const auto& hot : files) {
+    WriteHostFile("TESSARY.HOT", hot);
+    app->loop.keyCode = kShiftF2;
+    HotKey(*app);
+    EXPECT_EQ(app->macro.macroPlayLevel, 0);
+    EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
+  }
+}
+
+TEST_F(MacroTest, HotKeyWithABadNameStopsQuietlyAndAMissingOneIsReported) {
+  WriteHostFile("TESSARY.HOT", HotFile({"", "", "ABCDEFGHIJ.MCR", "GONE.MCR"}));
+  app->loop.keyCode = kShiftF2;
+  try {
+    HotKey(*app);
+    FAIL() << "the hot key goes on";
+  } catch (const Resume& r) {
+    EXPECT_EQ(r.entry, Entry::kClearPoint);
+  }
+  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  app->loop.keyCode = kShiftF2 + 1;
+  try {
+    HotKey(*app);
+    FAIL() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::kFileNotFound);
+  }
+}
+
+}  // namespace
+}  // namespace tess::test
