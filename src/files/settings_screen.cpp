@@ -10,8 +10,8 @@
 #include "platform/number_format.h"
 #include "shell/configuration.h"
 #include "shell/menus.h"
-#include "shell/startup.h"
 #include "shell/prompts.h"
+#include "shell/startup.h"
 
 namespace tess {
 

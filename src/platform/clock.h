@@ -41,7 +41,7 @@ class RandomSource {
  public:
   RandomSource();  // seeded from TESSARY_SEED when set, else from the clock
   explicit RandomSource(std::uint32_t seed) : engine_(seed) {}
-  double Next();   // 0 <= r < 1
+  double Next();  // 0 <= r < 1
 
  private:
   std::mt19937 engine_;

@@ -1,7 +1,7 @@
 #include "platform/data_files.h"
 
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/dos_files.h"
@@ -11,7 +11,7 @@ namespace tess {
 namespace {
 
 std::optional<std::filesystem::path> FindIn(const std::filesystem::path& dir,
-                                             std::string_view name) {
+                                            std::string_view name) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) return std::nullopt;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {

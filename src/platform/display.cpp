@@ -20,7 +20,9 @@ std::uint8_t ModeControlFor(int mode, int columns) {
 
 }  // namespace
 
-Display::Display(VideoMemory& memory) : mem_(memory) { SetScreenMode(0); }
+Display::Display(VideoMemory& memory) : mem_(memory) {
+  SetScreenMode(0);
+}
 
 void Display::SetScreenMode(int mode) {
   mode_ = std::clamp(mode, 0, 2);
@@ -144,7 +146,8 @@ void Display::PutChar(int row, int col, unsigned char c) {
     auto& raw = mem_.raw();
     const std::size_t at = TextCellOffset(row, col);
     raw[at] = c;
-    raw[at + 1] = static_cast<std::uint8_t>(((textFg_ & 16) << 3) | (textBg_ << 4) | (textFg_ & 15));
+    raw[at + 1] =
+        static_cast<std::uint8_t>(((textFg_ & 16) << 3) | (textBg_ << 4) | (textFg_ & 15));
     mem_.Touch();
     return;
   }
@@ -159,7 +162,8 @@ void Display::PutChar(int row, int col, unsigned char c) {
     } else {
       // Each glyph dot becomes a pixel of colour 3 in the four-colour mode.
       std::uint16_t wide = 0;
-      for (int b = 7; b >= 0; --b) wide = static_cast<std::uint16_t>((wide << 2) | ((bits >> b & 1) * 3));
+      for (int b = 7; b >= 0; --b)
+        wide = static_cast<std::uint16_t>((wide << 2) | ((bits >> b & 1) * 3));
       raw[rowStart + 2 * (col - 1)] = static_cast<std::uint8_t>(wide >> 8);
       raw[rowStart + 2 * (col - 1) + 1] = static_cast<std::uint8_t>(wide & 0xFF);
     }
@@ -240,7 +244,9 @@ int Display::ReadScreenChar(int row, int col) const {
 
 std::uint8_t Display::PeekBios(int offset) const {
   if (offset == 0x63) return regs_.biosPortLow;
-  if (offset == 0x49) return static_cast<std::uint8_t>(mode_ == 0 ? (textColumns_ == 80 ? 3 : 1) : (mode_ == 1 ? 4 : 6));
+  if (offset == 0x49)
+    return static_cast<std::uint8_t>(mode_ == 0 ? (textColumns_ == 80 ? 3 : 1)
+                                                : (mode_ == 1 ? 4 : 6));
   return 0;
 }
 

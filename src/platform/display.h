@@ -34,9 +34,9 @@ using BlockWords = std::span<std::uint16_t>;
 struct TurtlePen {
   double x = 0;
   double y = 0;
-  int colour = -1;     // -1: highest colour of the mode
+  int colour = -1;  // -1: highest colour of the mode
   int angleQuarters = 0;
-  double scale = 4;    // S n: n/4 pixel a unit; default S4 = 1 pixel
+  double scale = 4;  // S n: n/4 pixel a unit; default S4 = 1 pixel
 };
 
 class Display {
@@ -44,7 +44,7 @@ class Display {
   explicit Display(VideoMemory& memory);
 
   // --- modes and registers ---
-  void SetScreenMode(int mode);            // 0 text, 1 = 320x200x4, 2 = 640x200x2
+  void SetScreenMode(int mode);  // 0 text, 1 = 320x200x4, 2 = 640x200x2
   void SetTextScreen(int columns, int page);
   void SetTextColours(int fg, int bg = -1);
   void ClearScreen();
@@ -77,7 +77,10 @@ class Display {
                   PlaceMode mode = PlaceMode::kXor);
   int lastX() const { return lastX_; }
   int lastY() const { return lastY_; }
-  void SetLastPoint(int x, int y) { lastX_ = x; lastY_ = y; }
+  void SetLastPoint(int x, int y) {
+    lastX_ = x;
+    lastY_ = y;
+  }
   TurtlePen& turtle() { return pen_; }
   void RunTurtle(std::string_view commands);
 

@@ -70,8 +70,8 @@ class DosFiles {
   // Sequential files.
   void WriteFields(int number, const std::vector<FieldValue>& items);
   void WriteLineTo(int number, std::string_view text);
-  std::string ReadItem(int number);   // one item: quoted string or text up to comma / line end
-  double ReadNumber(int number);      // NumberValue of the next item
+  std::string ReadItem(int number);  // one item: quoted string or text up to comma / line end
+  double ReadNumber(int number);     // NumberValue of the next item
   std::string ReadLineFrom(int number);
   std::string ReadBytes(int number, std::size_t n);
   void WriteBytes(int number, std::string_view bytes);

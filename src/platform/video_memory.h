@@ -21,7 +21,10 @@ class VideoMemory {
  public:
   VideoMemory() { Clear(); }
 
-  void Clear() { bytes_.fill(0); ++generation_; }
+  void Clear() {
+    bytes_.fill(0);
+    ++generation_;
+  }
   std::uint8_t Peek(std::size_t offset) const { return bytes_[offset % kVideoBytes]; }
   void Poke(std::size_t offset, std::uint8_t v) {
     bytes_[offset % kVideoBytes] = v;

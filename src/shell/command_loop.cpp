@@ -17,6 +17,15 @@
 
 namespace tess {
 
+void DrawOverlays(App& app) {
+  if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
+    app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+    app.screen.originX = 0;
+    app.screen.originY = 0;
+  }
+  if (app.tools.gridKind != 0 && app.commands.drawGrid) app.commands.drawGrid(app);
+}
+
 namespace {
 
 constexpr int kStatusRow = 25;
@@ -52,14 +61,6 @@ Entry ObjectReset(App& app) {
 }
 
 // Layer overlay and grid over the drawing.
-void DrawOverlays(App& app) {
-  if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
-    app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
-    app.screen.originX = 0;
-    app.screen.originY = 0;
-  }
-  if (app.tools.gridKind != 0) RunHook(app, app.commands.drawGrid);
-}
 
 Entry Refresh(App& app) {
   app.loop.statusText = app.text.message(25);

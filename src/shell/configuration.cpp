@@ -8,13 +8,19 @@ namespace tess {
 namespace {
 constexpr int kConfigFile = 1;
 
-int ReadInt(DosFiles& files) { return RoundToInt(files.ReadNumber(kConfigFile)); }
+int ReadInt(DosFiles& files) {
+  return RoundToInt(files.ReadNumber(kConfigFile));
+}
 
 // Integers stand with their sign position and one blank after them.
-std::string IntItem(int v) { return NumberText(v) + " "; }
+std::string IntItem(int v) {
+  return NumberText(v) + " ";
+}
 }  // namespace
 
-std::string ConfigurationFileName(const App& app) { return "TESSARY." + app.text.extension(10); }
+std::string ConfigurationFileName(const App& app) {
+  return "TESSARY." + app.text.extension(10);
+}
 
 void LoadConfiguration(App& app) {
   DosFiles& files = app.m.files;

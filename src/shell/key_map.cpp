@@ -10,6 +10,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "shell/command_loop.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
 #include "shell/macros.h"
@@ -223,21 +224,13 @@ Flow CentreBlock(App& app) {
   return kNextRows;
 }
 
-void OverlaysOnDrawing(App& app) {
-  ToolFlags& t = app.tools;
-  if (app.screen.screenNumber == 1 && t.layerMark == 1 && !app.store.pageImage.empty()) {
-    app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
-    app.screen.originX = app.screen.originY = 0;
-  }
-  if (t.gridKind != 0) Call(app, app.commands.drawGrid);
-}
 
 Flow DrawingAlone(App& app, bool withOverlays) {
   RedrawFromStore(app);
   if (!app.store.statusImage.empty()) {
     app.m.display.PlaceBlock(0, 192, app.store.statusImage, PlaceMode::kReplace);
   }
-  if (withOverlays) OverlaysOnDrawing(app);
+  if (withOverlays) DrawOverlays(app);
   WaitKeyQuiet(app);
   return Entry::kRefreshPoint;
 }

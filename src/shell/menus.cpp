@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "shell/command_loop.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
 #include "shell/key_map.h"
@@ -66,14 +67,6 @@ void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
   LoadCursorShapes(app);
 }
 
-// Layer overlay and grid go back over the drawing once the panel is wiped.
-void DrawOverlays(App& app) {
-  if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
-    app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
-    app.screen.originX = app.screen.originY = 0;
-  }
-  if (app.tools.gridKind != 0 && app.commands.drawGrid) app.commands.drawGrid(app);
-}
 
 // Steps 1-2 of the selector; true when the item panel was drawn.
 bool ShowMenu(App& app) {

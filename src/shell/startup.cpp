@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kTextFile = 1;
 
-bool DataFilePresent(const char* name) { return FindDataFile(name).has_value(); }
+bool DataFilePresent(const char* name) {
+  return FindDataFile(name).has_value();
+}
 
 // A missing text table leaves the program without any of its words: report it and stop.
 [[noreturn]] void ReportMissingTextTable(App& app) {

@@ -9,9 +9,9 @@ namespace tess {
 class DosFiles;
 
 struct TextTable {
-  std::array<std::string, 9> leading;       // leading strings 1-8
-  std::array<std::string, 11> extList;      // extensions 1-10, without the dot
-  std::array<std::string, 53> messageList;  // messages 1-52
+  std::array<std::string, 9> leading;                    // leading strings 1-8
+  std::array<std::string, 11> extList;                   // extensions 1-10, without the dot
+  std::array<std::string, 53> messageList;               // messages 1-52
   std::array<std::array<std::string, 10>, 13> menuText;  // menu line (m, r), m 1-12
   std::string menuLine9;
   std::string menuLine10;

@@ -18,7 +18,9 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-inline std::string Ext(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+inline std::string Ext(int scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
 
 // A key file: records key|count + CR LF, as macro files are written.
 inline std::string KeyFile(const std::vector<std::pair<std::string, int>>& records) {
@@ -63,9 +65,10 @@ inline std::string Quote(const std::string& s) {
 }
 
 // Runs a program of the build in a folder with extra environment; returns its exit status.
-inline int Run(const fs::path& dir, const std::string& program, const std::vector<std::string>& args,
-               const std::map<std::string, std::string>& env = {}, const std::string& stdinText = "",
-               std::string* stdoutText = nullptr) {
+inline int Run(const fs::path& dir, const std::string& program,
+               const std::vector<std::string>& args,
+               const std::map<std::string, std::string>& env = {},
+               const std::string& stdinText = "", std::string* stdoutText = nullptr) {
   std::ostringstream cmd;
   cmd << "cd " << Quote(dir.string()) << " && env";
   for (const auto& [k, v] : env) cmd << " " << k << "=" << Quote(v);

@@ -11,8 +11,7 @@ namespace e2e {
 
 class Snapshot {
  public:
-  explicit Snapshot(const std::string& fileBytes)
-      : image_(tess::DecodeMemoryImage(fileBytes)) {}
+  explicit Snapshot(const std::string& fileBytes) : image_(tess::DecodeMemoryImage(fileBytes)) {}
   const tess::MemoryImage& image() const { return image_; }
   const std::string& bytes() const { return image_.data; }
 

@@ -55,9 +55,9 @@ TEST(StartupE2E, AnswerNInHighResolutionPutsTheCursorAt300) {
 
 TEST(StartupE2E, AnswerYWithWidthAndUnitScalesTheReadout) {
   e2e::ScratchDir dir;
-  const auto run =
-      RunTessary(dir, kConfigM, KeyFile({{"y", 1}, {"3", 1}, {"2", 1}, {"\r", 1}, {"c", 1},
-                                         {"m", 1}, {"\r", 1}, {"m", 1}}));
+  const auto run = RunTessary(
+      dir, kConfigM,
+      KeyFile({{"y", 1}, {"3", 1}, {"2", 1}, {"\r", 1}, {"c", 1}, {"m", 1}, {"\r", 1}, {"m", 1}}));
   // Unit scale 10: the width 32 gives the pattern ###.##, x 150 reads 15.00, and the
   // unit follows the seven places of the distance.
   EXPECT_EQ(run.snapshot.Text(1, 25, 1, 12), " 15.00 12.00");

@@ -107,8 +107,8 @@ TEST(MachineTest, ListFilesWritesSixNamesToARowInThirteenColumns) {
   std::random_device rd;
   const fs::path dir = fs::temp_directory_path() / ("tess-list-" + std::to_string(rd()));
   fs::create_directories(dir);
-  for (const char* n : {"A.PIC", "B.PIC", "C.PIC", "D.PIC", "E.PIC", "F.PIC", "GARDEN.PIC",
-                        "NOTE.TXT"}) {
+  for (const char* n :
+       {"A.PIC", "B.PIC", "C.PIC", "D.PIC", "E.PIC", "F.PIC", "GARDEN.PIC", "NOTE.TXT"}) {
     std::ofstream(dir / n) << "x";
   }
   NullFrontend fe;

@@ -15,6 +15,8 @@
 namespace tess::test {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr int kAltK = 37;
 constexpr int kLeft = 75;
 constexpr int kRight = 77;
@@ -83,7 +85,7 @@ TEST_F(MacroTest, RecordedSessionWritesRunLengthRecords) {
   TypeLine("REC");
   Press({Ext(kRight), Ext(kRight), Ext(kRight), "m", Ext(kAltK), "e"});
   EXPECT_EQ(RunLoopUntilIdle(Entry::kRefreshPoint), 3);
-  EXPECT_EQ(FileBytes("REC.MAC"), std::string("\0M|3\r\nm|1\r\n\0%|1\r\ne|1\r\n", 22));
+  EXPECT_EQ(FileBytes("REC.MAC"), "\0M|3\r\nm|1\r\n\0%|1\r\ne|1\r\n"s);
   EXPECT_EQ(app->cursor.cursorX, 153);  // acceleration is off while recording
   EXPECT_EQ(app->macro.macroRecording, 0);
   EXPECT_EQ(app->macro.macroDefaultName, "REC");
@@ -96,7 +98,7 @@ TEST_F(MacroTest, RecorderEscapesBarAndCtrlZ) {
   };
   const std::vector<Case> cases = {
       // "|" is stored as Left, so it folds into a run of Left presses.
-      {{"|", Ext(kLeft), "|", "a"}, std::string("\0K|3\r\na|1\r\n", 11)},
+      {{"|", Ext(kLeft), "|", "a"}, "\0K|3\r\na|1\r\n"s},
       {{"\x1a", "\x1a", "a"}, "\x11|2\r\na|1\r\n"},
       {{"25", "25", "x"}, "25|2\r\nx|1\r\n"},
       {{""}, "|1\r\n"},
@@ -119,7 +121,7 @@ TEST_F(MacroTest, TypedAnswerIsOneRecord) {
 }
 
 TEST_F(MacroTest, PlaybackReturnsKeysAndAnswers) {
-  StartPlaying("P.MAC", std::string("\0M|3\r\n\x11|1\r\na\"b|1\r\n*|1\r\n25|1\r\n", 31));
+  StartPlaying("P.MAC", "\0M|3\r\n\x11|1\r\na\"b|1\r\n*|1\r\n25|1\r\n"s);
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
   EXPECT_EQ(app->macro.macroPlayLevel, 1);
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
@@ -139,10 +141,10 @@ TEST_F(MacroTest, MalformedFilesPlayToTheirEnd) {
     std::vector<std::string> entries;
   };
   const std::vector<Case> cases = {
-      {std::string("\0M|", 3), {Ext(kRight)}},       // cut after the bar: played once
+      {"\0M|"s, {Ext(kRight)}},                      // cut after the bar: played once
       {"abc", {}},                                   // cut inside the key
       {"ab\r\ncd|2\r\n", {"ab\r\ncd", "ab\r\ncd"}},  // a line with no bar joins the next
-      {std::string("\0\0\0|1\r\ny|1\r\n", 10), {std::string(3, '\0'), "y"}},
+      {"\0\0\0|1\r\ny|1\r\n"s, {std::string(3, '\0'), "y"}},
       {"|2\r\n", {"", ""}},
       {"longer than any key|1\r\n", {"longer than any key"}},
       {"q|-4\r\nr|x\r\n", {"q", "r"}},
@@ -171,7 +173,7 @@ class QuietPlaybackTest
 
 TEST_P(QuietPlaybackTest, StatusAndCursorFollowTheLevel) {
   const auto& [star, readout, cursor] = GetParam();
-  StartPlaying("Q.MAC", star + std::string("\0M|1\r\n", 6));
+  StartPlaying("Q.MAC", star + "\0M|1\r\n"s);
   Entry next = Entry::kRefreshPoint;
   for (int step = 0; step < 20 && app->cursor.cursorX != 151; ++step) next = RunEntry(*app, next);
   EXPECT_EQ(app->cursor.cursorX, 151);
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, QuietPlaybackTest,
                                            std::make_tuple("*|2\r\n", false, false)));
 
 TEST_F(MacroTest, EscAndYesStopPlayback) {
-  StartPlaying("P.MAC", std::string("\0M|5\r\n", 6));
+  StartPlaying("P.MAC", "\0M|5\r\n"s);
   Press({"\x1b", "y"});
   EXPECT_THROW(NextMacroEntry(*app), Resume);
   EXPECT_EQ(app->macro.macroPlayLevel, 0);

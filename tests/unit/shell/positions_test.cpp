@@ -10,6 +10,8 @@
 namespace tess::test {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr int kAlt3 = 122;
 constexpr int kAlt5 = 124;
 
@@ -36,8 +38,7 @@ class PositionTest : public AppFixture {
 TEST_F(PositionTest, CtrlJThenAlt3WritesRecordFourInMbf) {
   EXPECT_EQ(Store(1, 1, ExtendedKey(kAlt3)), Entry::kRefreshPoint);
   EXPECT_EQ(StatusText(1, 7), "M12 Key");
-  EXPECT_EQ(FileBytes("TESSARY.POS"),
-            std::string(24, '\0') + std::string("\x00\x00\x00\x81\x00\x00\x00\x81", 8));
+  EXPECT_EQ(FileBytes("TESSARY.POS"), std::string(24, '\0') + "\x00\x00\x00\x81\x00\x00\x00\x81"s);
 }
 
 TEST_F(PositionTest, AnyOtherKeyStoresNothing) {
