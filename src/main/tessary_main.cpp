@@ -84,9 +84,9 @@ int RunProgram(tess::App& app, const std::string& macro) {
 void WriteOutputs(const Options& o, const tess::Machine& m) {
   if (o.snapshot) {
     const auto& video = m.video.bytes();
-    const tess::MemoryImage image{tess::kVideoSegment, 0,
-                                  std::string(reinterpret_cast<const char*>(video.data()),
-                                              video.size())};
+    const tess::MemoryImage image{
+        tess::kVideoSegment, 0,
+        std::string(reinterpret_cast<const char*>(video.data()), video.size())};
     std::ofstream out(*o.snapshot, std::ios::binary);
     out << tess::EncodeMemoryImage(image);
     if (!out) std::cerr << "tessary: cannot write " << o.snapshot->string() << "\n";

@@ -241,9 +241,9 @@ using Command = std::function<Entry(App&)>;
 // Commands of the tool subsystems, filled by the program's top level so the
 // shell reaches them without including their headers.
 struct CommandTable {
-  std::array<Command, 13> toolMenus;  // 1-12: a menu's handler when opened
-  std::array<Command, 13> menuActions;  // Enter / F-key on a chosen menu
-  std::function<void(App&)> figurePreview;      // redraw the preview of trackMode
+  std::array<Command, 13> toolMenus;        // 1-12: a menu's handler when opened
+  std::array<Command, 13> menuActions;      // Enter / F-key on a chosen menu
+  std::function<void(App&)> figurePreview;  // redraw the preview of trackMode
   std::function<void(App&)> showAngleAndPreview;
   std::function<void(App&)> applyColours;
   std::function<void(App&)> nextDrawColour;

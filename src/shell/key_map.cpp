@@ -224,7 +224,6 @@ Flow CentreBlock(App& app) {
   return kNextRows;
 }
 
-
 Flow DrawingAlone(App& app, bool withOverlays) {
   RedrawFromStore(app);
   if (!app.store.statusImage.empty()) {

@@ -67,7 +67,6 @@ void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
   LoadCursorShapes(app);
 }
 
-
 // Steps 1-2 of the selector; true when the item panel was drawn.
 bool ShowMenu(App& app) {
   LoopState& l = app.loop;

@@ -22,6 +22,24 @@ inline std::string Ext(int scanCode) {
   return std::string{'\0', static_cast<char>(scanCode)};
 }
 
+// A configuration in the low resolution with the default settings and ratio 1.2.
+inline constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+
+using Keys = std::vector<std::pair<std::string, int>>;
+
+// Types an answer and Enter.
+inline void Type(Keys& keys, const std::string& text) {
+  for (char ch : text) keys.push_back({std::string(1, ch), 1});
+  keys.push_back({"\r", 1});
+}
+
+// "x": the cursor goes to typed coordinates (ratio 1, so y is in pixels).
+inline void GoTo(Keys& keys, int x, int y) {
+  keys.push_back({"x", 1});
+  Type(keys, std::to_string(x));
+  Type(keys, std::to_string(y));
+}
+
 // A key file: records key|count + CR LF, as macro files are written.
 inline std::string KeyFile(const std::vector<std::pair<std::string, int>>& records) {
   std::string out;

@@ -12,23 +12,15 @@
 namespace {
 
 using e2e::Ext;
-using Keys = std::vector<std::pair<std::string, int>>;
+using e2e::Keys;
 
-constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+using e2e::kConfigM;
 constexpr int kF2 = 60;
 constexpr int kAltR = 19;
 
-void Type(Keys& keys, const std::string& text) {
-  for (char ch : text) keys.push_back({std::string(1, ch), 1});
-  keys.push_back({"\r", 1});
-}
+using e2e::Type;
 
-// "x": the cursor goes to typed coordinates (ratio 1, so y is in pixels).
-void GoTo(Keys& keys, int x, int y) {
-  keys.push_back({"x", 1});
-  Type(keys, std::to_string(x));
-  Type(keys, std::to_string(y));
-}
+using e2e::GoTo;
 
 // Opens tool menu 2 at the first point, takes the item, goes to the second point.
 void Figure(Keys& keys, std::pair<int, int> from, const std::string& item, std::pair<int, int> to) {

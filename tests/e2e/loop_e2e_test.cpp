@@ -10,7 +10,7 @@ namespace {
 using e2e::Ext;
 using e2e::KeyFile;
 
-constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+using e2e::kConfigM;
 constexpr int kF9 = 67;
 constexpr int kRight = 77;
 constexpr int kDown = 80;

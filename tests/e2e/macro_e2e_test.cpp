@@ -10,7 +10,7 @@ namespace {
 using e2e::Ext;
 using e2e::KeyFile;
 
-constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+using e2e::kConfigM;
 constexpr int kAltK = 37;
 constexpr int kAlt3 = 122;
 constexpr int kF2 = 60;
@@ -82,6 +82,26 @@ TEST(MacroE2E, MissingMacroIsReportedOnTheStatusLine) {
             3);
   const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
   EXPECT_EQ(shot.Text(1, 25, 1, 27), "B:NOPE.MCR - File not found");
+}
+
+}  // namespace
+
+namespace {
+
+// A macro recorded by tessary goes through tessconv to text and back unchanged.
+TEST(MacroE2E, RecordedMacroSurvivesTheTranslatorBothWays) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
+  e2e::WriteFile(dir / "keys.mcr", KeyFile(RecordedSession()));
+  ASSERT_EQ(e2e::Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(dir)), 3);
+  const std::string recorded = e2e::ReadFile(dir / "SESS.MCR");
+  ASSERT_FALSE(recorded.empty());
+  std::string shown;
+  ASSERT_EQ(e2e::Run(dir.path(), "tessconv", {}, {}, "t\nSESS\n\nm\nSESS.TXT\nBACK\n\n", &shown), 0)
+      << shown;
+  const std::string text = e2e::ReadFile(dir / "SESS.txt");
+  EXPECT_NE(text.find("Alt-K     |1\r\n"), std::string::npos) << text;
+  EXPECT_EQ(e2e::ReadFile(dir / "BACK.mcr"), recorded);
 }
 
 }  // namespace

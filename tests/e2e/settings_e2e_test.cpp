@@ -8,7 +8,7 @@ namespace {
 
 using e2e::KeyFile;
 
-constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
+using e2e::kConfigM;
 
 int RunTessary(const e2e::ScratchDir& dir, const std::string& keys) {
   e2e::WriteFile(dir / "keys.mcr", keys);
