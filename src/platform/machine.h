@@ -38,6 +38,12 @@ class Machine {
   std::string WaitKey();
   // Waits for a key, running idle() after every poll that found nothing.
   std::string WaitKeyIdle(const std::function<void()>& idle);
+  // The one-line editor: writes the prompt (and "? " unless noQuestionMark) at the text
+  // position, edits a line there until Enter and returns it; the line never grows past
+  // the row. stayOnLine keeps the text position on the line afterwards.
+  std::string ReadLine(
+      std::string_view prompt, bool stayOnLine, bool noQuestionMark,
+      const std::function<void()>& idle = [] {});
   // Lets the front end show the screen and take events (long loops call this).
   void Refresh() { frontend_->Poll(*this); }
 

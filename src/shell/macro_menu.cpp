@@ -86,7 +86,7 @@ void MacroMenu(App& app) {
 void HotKey(App& app) {
   LoopState& l = app.loop;
   l.fileName = HotRecordName(app, l.keyCode - kHotScanBase);
-  l.ioText = "r";
+  l.ioText.assign(1, 'r');  // (a literal assignment here trips a false GCC 12 warning)
   app.macro.hotKeyStarted = 1;
   if (l.fileName.empty()) return;
   try {

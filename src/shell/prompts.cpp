@@ -286,22 +286,8 @@ void AskLine(App& app) {
   ClearStatusField(app);
   WriteFitted(app, kStatusRow, app.screen.statusColumn, l.answerText);
   const int col = std::clamp(l.loopIndex, 1, app.m.display.columns());
-  // The line ends at the row's end: the answer never grows past what is shown.
-  const auto room = static_cast<std::size_t>(app.m.display.columns() - col);
-  std::string line;
-  ShowAnswer(app, kStatusRow, col, line);
-  for (;;) {
-    const std::string key = WaitForKey(app);
-    if (key == kCrText) break;
-    if (key.size() != 1) continue;
-    if (key[0] == kBackspace) {
-      if (line.empty()) continue;
-      line.pop_back();
-    } else if (static_cast<unsigned char>(key[0]) >= ' ' && line.size() < room) {
-      line += key;
-    }
-    ShowAnswer(app, kStatusRow, col, line);
-  }
+  app.m.display.MoveTextCursor(kStatusRow, col);
+  const std::string line = app.m.ReadLine("", true, true, [&app] { IdleTask(app); });
   l.answerText = line;
   RecordKey(app, l.answerText);
 }

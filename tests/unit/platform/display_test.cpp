@@ -136,3 +136,37 @@ TEST(MachineTest, ListFilesWritesSixNamesToARowInThirteenColumns) {
 
 }  // namespace
 }  // namespace tess
+
+namespace tess {
+namespace {
+
+TEST(ReadLineTest, EditsALineAtTheTextPosition) {
+  NullFrontend fe;
+  Machine m(fe);
+  m.display.SetScreenMode(1);
+  m.display.MoveTextCursor(3, 5);
+  for (const char* k : {"a", "b", "\b", "c", "\x1b", "d", "\r"}) m.keyboard.Push(k);
+  m.keyboard.Push(ExtendedKey(75));                  // typed after Enter: stays queued
+  EXPECT_EQ(m.ReadLine("Name", false, false), "d");  // Esc wiped "ac"
+  EXPECT_EQ(m.display.ReadScreenChar(3, 5), 'N');
+  EXPECT_EQ(m.display.ReadScreenChar(3, 9), '?');
+  EXPECT_EQ(m.display.ReadScreenChar(3, 11), 'd');
+  EXPECT_EQ(m.display.TextCursorRow(), 4);  // not staying on the line
+  EXPECT_EQ(m.keyboard.Size(), 1u);
+}
+
+TEST(ReadLineTest, LineNeverGrowsPastTheRow) {
+  NullFrontend fe;
+  Machine m(fe);
+  m.display.SetScreenMode(1);
+  m.display.MoveTextCursor(25, 35);
+  for (int i = 0; i < 20; ++i) m.keyboard.Push("x");
+  m.keyboard.Push("\r");
+  EXPECT_EQ(m.ReadLine("", true, true), std::string(5, 'x'));
+  EXPECT_EQ(m.display.TextCursorRow(), 25);
+  EXPECT_EQ(m.display.ReadScreenChar(25, 39), 'x');
+  EXPECT_EQ(m.display.ReadScreenChar(25, 40), ' ');
+}
+
+}  // namespace
+}  // namespace tess

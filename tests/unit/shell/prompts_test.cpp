@@ -236,7 +236,7 @@ TEST_F(PromptsTest, AskLineEditsFromItsColumnAndStopsAtTheRowEnd) {
   Press(kEnter);
   AskLine(*app);
   EXPECT_EQ(app->loop.answerText, std::string(10, 'z'));
-  EXPECT_EQ(StatusText(40, 1), kBlockChar);
+  EXPECT_EQ(StatusText(30, 11), std::string(10, 'z') + " ");  // the line mark is gone
 }
 
 TEST_F(PromptsTest, ChosenItemShowsMessageNineAndTheItemText) {
