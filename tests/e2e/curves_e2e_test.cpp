@@ -74,23 +74,13 @@ Keys AllCurves() {
   return keys;
 }
 
-e2e::Snapshot RunCurves(const e2e::ScratchDir& dir, const Keys& keys) {
-  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
-  e2e::WriteFile(dir / "keys.mcr", e2e::KeyFile(keys));
-  EXPECT_EQ(e2e::Run(dir.path(), "tessary",
-                     {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},
-                     {{"TESSARY_DRIVE_B", dir.path().string()}}),
-            3);
-  return e2e::Snapshot(e2e::ReadFile(dir / "shot.pic"));
-}
-
 void ExpectPixels(const e2e::Snapshot& shot, const Points& points, int colour) {
   for (auto [x, y] : points) EXPECT_EQ(shot.Pixel(1, x, y), colour) << x << "," << y;
 }
 
 TEST(CurvesE2E, EachFigureOfMenu3IsKeptAtItsFixedPoints) {
   e2e::ScratchDir dir;
-  const auto shot = RunCurves(dir, AllCurves());
+  const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(AllCurves()));
   const Points ink = {
       {220, 40},  {180, 40},  {200, 20},  {200, 60},   // circle, radius 20
       {280, 80},  {220, 80},  {250, 65},  {250, 95},   // ellipse 30 across, 15 up
@@ -118,7 +108,7 @@ TEST(CurvesE2E, ADiscardedCircleLeavesTheDrawingAsItWas) {
   Figure(keys, {200, 100}, "c", {230, 100});
   keys.back() = {"n", 1};
   GoTo(keys, 10, 185);
-  const auto shot = RunCurves(dir, keys);
+  const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));
   for (auto [x, y] : {std::pair{230, 100}, {170, 100}, {200, 70}, {200, 130}}) {
     EXPECT_EQ(shot.Pixel(1, x, y), 0);
   }

@@ -62,16 +62,6 @@ Keys AllFigures() {
   return keys;
 }
 
-e2e::Snapshot RunFigures(const e2e::ScratchDir& dir, const Keys& keys) {
-  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
-  e2e::WriteFile(dir / "keys.mcr", e2e::KeyFile(keys));
-  EXPECT_EQ(e2e::Run(dir.path(), "tessary",
-                     {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},
-                     {{"TESSARY_DRIVE_B", dir.path().string()}}),
-            3);
-  return e2e::Snapshot(e2e::ReadFile(dir / "shot.pic"));
-}
-
 int Ink(const e2e::Snapshot& shot, int x1, int y1, int x2, int y2) {
   int n = 0;
   for (int y = y1; y <= y2; ++y) {
@@ -82,7 +72,7 @@ int Ink(const e2e::Snapshot& shot, int x1, int y1, int x2, int y2) {
 
 TEST(FiguresE2E, EachFigureOfMenu2IsKeptAtItsFixedPoints) {
   e2e::ScratchDir dir;
-  const auto shot = RunFigures(dir, AllFigures());
+  const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(AllFigures()));
   // Triangle about (240, 50), radius 40, first vertex to the right.
   for (auto [x, y] : {std::pair{280, 50}, {220, 85}, {220, 15}}) EXPECT_EQ(shot.Pixel(1, x, y), 1);
   EXPECT_EQ(shot.Pixel(1, 240, 50), 0);
@@ -108,11 +98,11 @@ TEST(FiguresE2E, ADiscardedFigureLeavesTheDrawingAsItWas) {
   e2e::ScratchDir kept;
   e2e::ScratchDir discarded;
   Keys keys = AllFigures();
-  const auto before = RunFigures(kept, keys);
+  const auto before = e2e::RunToSnapshot(kept, kConfigM, e2e::KeyFile(keys));
   Figure(keys, {100, 100}, "r", {300, 170});
   keys.push_back({"n", 1});
   GoTo(keys, 300, 180);
-  const auto after = RunFigures(discarded, keys);
+  const auto after = e2e::RunToSnapshot(discarded, kConfigM, e2e::KeyFile(keys));
   // The drawing rows: the status line differs in its distance readout.
   const std::string& a = before.bytes();
   const std::string& b = after.bytes();

@@ -1,8 +1,11 @@
 // Reading a screen snapshot written by --snapshot.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "e2e_util.h"
 #include "platform/display.h"
 #include "platform/memory_image.h"
 #include "platform/video_memory.h"
@@ -53,5 +56,18 @@ class Snapshot {
 
   tess::MemoryImage image_;
 };
+
+// Runs tessary headless in a folder (also its drive B:) with a configuration and a key
+// file; expects it to end on the used-up key file and returns its snapshot.
+inline Snapshot RunToSnapshot(const ScratchDir& dir, const std::string& config,
+                              const std::string& keyFile) {
+  WriteFile(dir / "TESSARY.CFG", config);
+  WriteFile(dir / "keys.mcr", keyFile);
+  EXPECT_EQ(
+      Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},
+          {{"TESSARY_DRIVE_B", dir.path().string()}}),
+      3);
+  return Snapshot(ReadFile(dir / "shot.pic"));
+}
 
 }  // namespace e2e

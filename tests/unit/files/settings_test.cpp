@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data_dir_env.h"
+#include "scoped_env.h"
 #include "shell/app_fixture.h"
 
 namespace tess::test {

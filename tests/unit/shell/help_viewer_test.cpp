@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scoped_env.h"
 #include "shell/app_fixture.h"
 #include "shell/menus.h"
 
@@ -27,20 +28,7 @@ class HelpViewerTest : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    oldDir_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    std::filesystem::create_directory(folder.path() / "nodata");
-    const char* old = std::getenv("TESSARY_DATA");
-    if (old) oldData_ = old;
-    setenv("TESSARY_DATA", (folder.path() / "nodata").c_str(), 1);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(oldDir_);
-    if (oldData_) {
-      setenv("TESSARY_DATA", oldData_->c_str(), 1);
-    } else {
-      unsetenv("TESSARY_DATA");
-    }
+    inFolder_.emplace(folder.path());
   }
 
   // Record 1 is the index; record n (2 ... last) reads "Rn".
@@ -71,8 +59,7 @@ class HelpViewerTest : public AppFixture {
   }
 
  private:
-  std::filesystem::path oldDir_;
-  std::optional<std::string> oldData_;
+  std::optional<ScopedDataFolder> inFolder_;
 };
 
 TEST_F(HelpViewerTest, PagingWrapsAtTheRecordLimits) {

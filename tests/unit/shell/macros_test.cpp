@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "platform/keyboard.h"
+#include "scoped_env.h"
 #include "shell/error_handler.h"
 #include "shell/key_map.h"
 #include "shell/macros.h"
@@ -31,18 +32,7 @@ class MacroTest : public AppFixture {
   // The hot-key file is looked for in the current folder, so the test works in its own.
   void SetUp() override {
     AppFixture::SetUp();
-    oldDir_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    if (const char* old = std::getenv("TESSARY_DATA")) oldData_ = old;
-    setenv("TESSARY_DATA", (folder.path() / "no-data").c_str(), 1);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(oldDir_);
-    if (oldData_) {
-      setenv("TESSARY_DATA", oldData_->c_str(), 1);
-    } else {
-      unsetenv("TESSARY_DATA");
-    }
+    inFolder_.emplace(folder.path());
   }
 
   void WriteHostFile(const std::string& name, const std::string& bytes) {
@@ -75,8 +65,7 @@ class MacroTest : public AppFixture {
     return entries;
   }
 
-  std::filesystem::path oldDir_;
-  std::optional<std::string> oldData_;
+  std::optional<ScopedDataFolder> inFolder_;
 };
 
 TEST_F(MacroTest, RecordedSessionWritesRunLengthRecords) {

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/frontend.h"
 #include "platform/machine.h"
+#include "scoped_env.h"
 #include "shell/app.h"
 #include "shell/configuration.h"
 #include "shell/startup.h"
@@ -40,16 +42,13 @@ class StartupTest : public ::testing::Test {
     std::random_device rd;
     dir_ = fs::temp_directory_path() / ("tess-startup-" + std::to_string(rd()));
     fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-    setenv("TESSARY_DATA", (dir_ / "no-data").c_str(), 1);
+    inFolder_.emplace(dir_);
     Write("TESSARY.TXT", LabelledTextTable());
     Write("TESSARY.HLP", std::string(79, ' ') + "\r\n");
   }
   void TearDown() override {
-    fs::current_path(old_);
+    inFolder_.reset();
     fs::remove_all(dir_);
-    unsetenv("TESSARY_DATA");
   }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
@@ -69,7 +68,8 @@ class StartupTest : public ::testing::Test {
     return s.substr(0, s.find_last_not_of(' ') + 1);
   }
 
-  fs::path dir_, old_;
+  fs::path dir_;
+  std::optional<test::ScopedDataFolder> inFolder_;
   NullFrontend frontend_;
   Machine machine_{frontend_};
   App app_{machine_};
