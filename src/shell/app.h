@@ -249,7 +249,6 @@ struct CommandTable {
   std::function<void(App&)> nextDrawColour;
   std::function<void(App&)> drawGrid;
   std::function<Entry(App&)> settingsScreen;
-  std::function<void(App&)> saveScreenPicture;  // workspace picture of the current screen
   // Commands the key map reaches; an empty one does nothing and its key goes on as its row says.
   std::function<void(App&)> panCommand;
   std::function<void(App&)> gridCommand;

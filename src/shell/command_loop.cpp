@@ -60,8 +60,6 @@ Entry ObjectReset(App& app) {
   return Entry::kRefreshPoint;
 }
 
-// Layer overlay and grid over the drawing.
-
 Entry Refresh(App& app) {
   app.loop.statusText = app.text.message(25);
   DrawOverlays(app);
