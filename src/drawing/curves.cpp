@@ -22,7 +22,8 @@ constexpr int kSpiralItem = 16 * 2 + 7;
 constexpr int kSplineItem = 16 * 2 + 9;
 constexpr int kSineLine = 8;
 constexpr int kLastPathEntry = 200;
-constexpr double kSplineSamples = 0.05;  // smallest parameter step
+constexpr double kSplineSamples = 0.05;       // smallest parameter step
+constexpr int kMostSpiralSteps = 2000000000;  // keeps the step counter from overflowing
 
 int Sign(int v) {
   return (v > 0) - (v < 0);
@@ -216,7 +217,7 @@ Entry SpiralCommand(App& app) {
   ShowChosenItem(app, kSpiralItem);
   const double r = MarkedRadius(app);
   PlotAnchor(app);
-  const double last = std::min(std::round(cv.spiralTurns * 360), 2e9);
+  const int last = std::min(RoundToInt(cv.spiralTurns * 360), kMostSpiralSteps);
   for (int d = 0; d <= last; ++d) {
     const double t = d / kDegPerRadian;
     LineOnPolar(app, r * t, t);

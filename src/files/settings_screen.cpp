@@ -190,6 +190,9 @@ void PrinterPage(App& app, Form& f) {
   f.formPage = kPrinterPageOffset;
   f.formRows = kPage2Rows;
   WriteLabels(app, kPrinterTopic);
+  // Labels reaching into the value column would read as values.
+  for (int row = 5; row <= 12; ++row)
+    WriteAt(app, row, kPage2Column, std::string(kFieldWidth, ' '));
   TryReadPrinter(app, app.settings.printerNumber, f.printer);
   ListPrinters(app);
   for (int row = 1; row <= kPage2Rows; ++row) ShowValue(app, f, row, FieldOf(f, row).shown(app, f));
@@ -248,6 +251,12 @@ void LeaveSettings(App& app, Form& f) {
   f.left = true;
 }
 
+// Typing writes over the shown value rather than clearing it: the blank after the
+// text wipes only what a Backspace took away.
+void EchoTyped(App& app, const Form& f) {
+  WriteAt(app, ScreenRow(f.formRow), f.formColumn, f.formText + " ");
+}
+
 void PlaceCursor(App& app, const Form& f) {
   const int col = std::min(f.formColumn + static_cast<int>(f.formText.size()), kLastColumn);
   app.m.display.MoveTextCursor(ScreenRow(f.formRow), col);
@@ -285,7 +294,7 @@ void EditRow(App& app, Form& f) {
     } else {
       f.formText += key;
     }
-    ShowValue(app, f, f.formRow, f.formText);
+    EchoTyped(app, f);
     PlaceCursor(app, f);
   }
 }

@@ -216,9 +216,12 @@ Flow ChangeStep(App& app, int by) {
   return Entry::kStepPoint;
 }
 
+// Centres on the block's full width: near the right edge the drag preview has
+// narrowed the width word of imageBuffer.
 Flow CentreBlock(App& app) {
   const auto& image = app.store.imageBuffer;
-  const double widthBits = image.empty() ? 0 : image[0];
+  const int fullBits = app.preview.blockWidth;
+  const double widthBits = fullBits != 0 ? fullBits : image.empty() ? 0 : image[0];
   app.cursor.newCursorX = RoundToInt((320 - widthBits / 2) * app.screen.screenMode / 2);
   UpdatePreview(app);
   return kNextRows;

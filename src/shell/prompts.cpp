@@ -294,6 +294,7 @@ void AskLine(App& app) {
 
 void AskFileName(App& app) {
   LoopState& l = app.loop;
+  // After a drive listing the name comes from the macro again, as it was recorded.
   for (;;) {
     const std::string typed = Playing(app) ? NextMacroEntry(app) : TypeFileName(app);
     l.fileName = FirstWord(typed);

@@ -116,20 +116,27 @@ TEST_F(CurvesTest, RoseLeavesLieWhereThePolarFormulaPutsThem) {
 }
 
 TEST_F(CurvesTest, SpiralWindsOutByTheMarkedRadiusPerRadian) {
-  const std::pair<const char*, Points> cases[] = {
-      {"2", {{150, 96}, {213, 96}, {276, 96}}},  // 721 points, the last at 4 pi R
-      {"0", {{150, 96}, {213, 96}}},             // no turns gives one
+  struct SpiralCase {
+    const char* turns;
+    Points ink;
+    Points paper;
   };
-  for (const auto& [turns, ink] : cases) {
+  const SpiralCase cases[] = {
+      {"2", {{150, 96}, {213, 96}, {276, 96}}, {{278, 96}}},  // 721 points, the last at 4 pi R
+      {"0", {{150, 96}, {213, 96}}, {{276, 96}}},             // no turns gives one
+      // 40.5 steps round to 40, half to even as everywhere: step 41 would reach (155, 101).
+      {"0.1125", {{155, 100}}, {{155, 101}}},
+  };
+  for (const auto& [turns, ink, paper] : cases) {
     SCOPED_TRACE(turns);
     StartApp(1);
     Register();
     Start("s", 150, 96);
     MoveTo(160, 96);
-    Press({turns, "\r"});
+    for (const char ch : std::string(turns)) Press(std::string(1, ch));
+    Press("\r");
     EXPECT_EQ(Finish(), Entry::kAfterCommand);
-    ExpectPoints(ink, {{278, 96}});
-    EXPECT_EQ(Pixel(276, 96), std::string(turns) == "2" ? 1 : 0);
+    ExpectPoints(ink, paper);
   }
 }
 

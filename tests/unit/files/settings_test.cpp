@@ -118,6 +118,15 @@ TEST_F(SettingsTest, TypedValuesAreStoredAndShownAsTheirRowSays) {
   }
 }
 
+TEST_F(SettingsTest, TypingWritesOverTheShownValueUntilEnter) {
+  TypeIntoOpenForm(Keys(ToRow(7), {"1", "2"}));
+  EXPECT_EQ(ScreenText(10, kPage1Column, 5), "12 0 ");
+  Restart(1);
+  TypeIntoOpenForm(Keys(ToRow(7), {"1", "2", kBack}));
+  EXPECT_EQ(ScreenText(10, kPage1Column, 5), "1  0 ");
+  EXPECT_EQ(machine->display.TextCursorColumn(), kPage1Column + 1);
+}
+
 TEST_F(SettingsTest, DrivesAreCapitalisedAndGetTheirColon) {
   TypeIntoOpenForm(Keys(ToRow(4), {"a", kEnter, "c", ":", kEnter}));
   EXPECT_EQ(app->settings.workspaceDrive, "A:");
@@ -238,6 +247,21 @@ TEST_F(SettingsTest, LabelsAreTheHelpTopicsOfThePages) {
   EXPECT_EQ(ScreenText(1, 1, 7), "TESSARY");
   EXPECT_EQ(ScreenText(2, 1, 8), "SETTINGS");
   EXPECT_EQ(app->loop.helpTopic, 14);
+}
+
+TEST_F(SettingsTest, PrinterPageBlanksTheValueColumnOfItsLabels) {
+  const ScopedDataFolder inFolder(folder.path());
+  std::string help = "002" + std::string(53, ' ') + "002 002";
+  help.resize(79, ' ');
+  help += "\r\n";
+  for (int record = 2; record <= 25; ++record) help += std::string(79, 'x') + "\r\n";
+  WriteFile("TESSARY.HLP", help);
+  app->startup.helpFileMissing = 0;
+  TypeIntoOpenForm(Keys(ToRow(12), {"1", kEnter}));
+  for (int row = 5; row <= 12; ++row) {
+    EXPECT_EQ(ScreenText(row, kPage2Column - 1, 36), "x" + std::string(34, ' ') + "x") << row;
+  }
+  EXPECT_EQ(ScreenText(4, kPage2Column, 3), " 1 ");
 }
 
 }  // namespace

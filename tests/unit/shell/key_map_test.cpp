@@ -249,6 +249,13 @@ const std::vector<KeyCase>& Cases() {
        "C", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 33);
          EXPECT_DOUBLE_EQ(a.cursor.cursorY, 44); }},
+      {"CCentresTheWholeBlockNotItsClippedPart", 1, [](App& a) {
+         a.loop.trackMode = 7;
+         a.preview.blockWidth = 200;  // 100 pixels
+         a.store.imageBuffer[0] = 60;  // narrowed by the drag preview
+       },
+       "C", {}, Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 110); }},
       {"Alt1ToTopLeft", 1, NoSetup, Ext(120), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 0); EXPECT_DOUBLE_EQ(a.cursor.cursorY, 0); }},
       {"AltGSetsGridOfKind2", 1, [](App& a) { a.colour.drawColour = 3; },

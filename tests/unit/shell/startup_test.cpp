@@ -15,6 +15,7 @@
 #include "scoped_env.h"
 #include "shell/app.h"
 #include "shell/configuration.h"
+#include "shell/drawing_store.h"
 #include "shell/startup.h"
 
 namespace tess {
@@ -197,6 +198,52 @@ TEST_F(StartupTest, MissingTextTableIsReportedAndStops) {
     EXPECT_EQ(e.status, 1);
   }
   EXPECT_EQ(RowText(25), "TESSARY.TXT - File not found");
+}
+
+// A macro named on the command line is played at once: no summary, no opening question.
+TEST_F(StartupTest, CommandLineMacroIsPlayedWithoutTheOpeningQuestion) {
+  Write("TESSARY.CFG", kDefaultConfig);
+  Write("DEMO.MCR", "");
+  EXPECT_EQ(StartUp(app_, "DEMO"), Entry::kClearPoint);
+  EXPECT_EQ(app_.startup.commandArgs, "DEMO\r");
+  EXPECT_GT(app_.macro.macroPlayLevel, 0);
+  EXPECT_EQ(app_.loop.fileName, "B:DEMO.MCR");
+  EXPECT_EQ(machine_.display.mode(), 1);
+  EXPECT_EQ(app_.startup.choiceIndex, 0);
+}
+
+// Without the help file the drive of the command-line macro becomes both drives.
+TEST_F(StartupTest, PlaybackOnlyTakesTheDrivesFromTheCommandLine) {
+  fs::remove(dir_ / "TESSARY.HLP");
+  Write("DEMO.MCR", "");
+  EXPECT_EQ(StartUp(app_, "A:DEMO"), Entry::kClearPoint);
+  EXPECT_TRUE(app_.startup.playbackOnly());
+  EXPECT_EQ(app_.settings.workspaceDrive, "A:");
+  EXPECT_EQ(app_.settings.drawingsDrive, "A:");
+  EXPECT_EQ(app_.store.savedUpdateEvery, 1);
+}
+
+// Asked again to clear the drawing: "n" resets the scale, Enter keeps it; both keep a blank screen.
+TEST_F(StartupTest, ClearingTheDrawingAsksAgain) {
+  struct Case {
+    const char* key;
+    double scale;
+  };
+  PresetImageStores(app_);
+  app_.screen.screenWidth = 320;
+  for (const Case c : {Case{"n", 1}, Case{"N", 1}, Case{"\r", 4}}) {
+    app_.text.messageList[24] = "msg 24";
+    app_.startup.choiceIndex = 1;
+    app_.screen.unitScale = 4;
+    machine_.display.SetScreenMode(1);
+    machine_.video.SetPixel(1, 30, 30, 2);
+    Keys({c.key});
+    EXPECT_EQ(AskDrawingScale(app_), Entry::kKeepPoint) << c.key;
+    EXPECT_DOUBLE_EQ(app_.screen.unitScale, c.scale) << c.key;
+    EXPECT_EQ(machine_.video.GetPixel(1, 30, 30), 0) << c.key;
+  }
+  Keys({"x"});
+  EXPECT_EQ(AskDrawingScale(app_), Entry::kDiscardPoint);
 }
 
 class ConfigurationTest : public StartupTest {
