@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,13 @@ struct SdlVideo {
       const std::string why = SDL_GetError();
       SDL_Quit();
       CannotOpen(why);
+    }
+    // With no display SDL falls back to a window nobody can see; only take it when asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && *requested)) {
+      SDL_Quit();
+      CannotOpen("no display");
     }
   }
   ~SdlVideo() { SDL_Quit(); }
