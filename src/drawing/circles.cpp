@@ -25,10 +25,6 @@ constexpr char kCtrlE[] = "\x05";
 
 enum Stage { kNone, kRadius, kArcEnd, kFillet, kRose, kSpiral, kSine, kSpline };
 
-bool Quiet(const App& app) {
-  return app.macro.macroPlayLevel >= 2;
-}
-
 void FullTurn(App& app) {
   app.preview.arcStart = 0;
   app.preview.arcEnd = kTwoPi;
@@ -132,7 +128,7 @@ Entry RadiusKey(App& app) {
   CurveState& cv = app.curves;
   c.centreX = c.blockX1;
   c.centreY = c.blockY1;
-  if (!Quiet(app)) ClearStatusField(app);
+  if (!app.macro.statusQuiet()) ClearStatusField(app);
   const std::string key = cv.figureKey;
   if (key == "e") {
     cv.ringRatio = app.preview.ellipseAspect;

@@ -236,7 +236,7 @@ void AddSplinePoint(App& app) {
   t.pathX[k] = app.cursor.cursorX;
   t.pathY[k] = RoundToInt(app.cursor.cursorY);
   t.pathCount = static_cast<int>(k) + 1;
-  if (app.macro.macroPlayLevel >= 2) return;
+  if (app.macro.statusQuiet()) return;
   ToggleCursor(app);
   app.m.display.PlotPoint(t.pathX[k], t.pathY[k], app.colour.drawColour);
   ToggleCursor(app);

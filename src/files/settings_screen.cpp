@@ -43,10 +43,6 @@ struct Form {
   bool left = false;
 };
 
-bool Quiet(const App& app) {
-  return app.macro.macroPlayLevel >= 3;
-}
-
 // Direct writes: a long typed text is cut at the screen's edge instead of
 // wrapping onto the labels below.
 void WriteAt(App& app, int row, int col, std::string_view text) {
@@ -67,7 +63,7 @@ void ShowValue(App& app, const Form& f, int row, const std::string& text) {
 // The labels of a page are the first page of its help topic.
 void WriteLabels(App& app, int topic) {
   app.loop.helpTopic = topic;
-  if (app.startup.helpFileMissing == 1 || Quiet(app)) return;
+  if (app.startup.helpFileMissing == 1 || app.macro.cursorQuiet()) return;
   ShowHelp(app, topic);
 }
 
@@ -204,7 +200,7 @@ void ShowPage1(App& app, Form& f) {
   d.ClearScreen();
   d.WriteModeControl(kDisplayOff);
   WriteLabels(app, kSettingsTopic);
-  if (app.startup.helpFileMissing == 0 && !Quiet(app)) WriteAt(app, 1, 1, kBanner);
+  if (app.startup.helpFileMissing == 0 && !app.macro.cursorQuiet()) WriteAt(app, 1, 1, kBanner);
   d.WriteModeControl(kDisplayOn);
   if (app.startup.firstRunSetup) WriteAt(app, 2, 1, std::string(45, ' ') + app.loop.objectCommand);
   d.SetTextCursorShown(false);

@@ -135,6 +135,9 @@ struct MacroState {
   int macroStarted = 0;
   std::string macroDefaultName;
   int hotKeyStarted = 0;
+  // Playback without prompts and status line (level 2), and also without cursor (level 3).
+  bool statusQuiet() const { return macroPlayLevel >= 2; }
+  bool cursorQuiet() const { return macroPlayLevel >= 3; }
 };
 
 // Image stores: fixed arrays of 16-bit words, headers preset at start.

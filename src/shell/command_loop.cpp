@@ -30,10 +30,6 @@ namespace {
 
 constexpr int kStatusRow = 25;
 
-bool Quiet(const App& app) {
-  return app.macro.macroPlayLevel >= 2;
-}
-
 void RunHook(App& app, const std::function<void(App&)>& hook) {
   if (hook) hook(app);
 }
@@ -69,7 +65,7 @@ Entry Refresh(App& app) {
     LoadCursorShapes(app);
   }
   ToggleCursor(app);
-  if (!Quiet(app)) {
+  if (!app.macro.statusQuiet()) {
     ShowScreenLabel(app);
     ClearStatusField(app);
     WriteStatusAt(app, kStatusRow, app.screen.statusColumn + 20, "SC" + app.screen.screenLabel);
@@ -78,7 +74,7 @@ Entry Refresh(App& app) {
 }
 
 Entry Clear(App& app) {
-  if (!Quiet(app)) ClearStatusField(app);
+  if (!app.macro.statusQuiet()) ClearStatusField(app);
   return Entry::kPassTop;
 }
 

@@ -220,7 +220,7 @@ void AcceptMove(App& app) {
 }
 
 void PlaceCursor(App& app) {
-  if (app.macro.macroPlayLevel < 3) {
+  if (!app.macro.cursorQuiet()) {
     const CursorState& c = app.cursor;
     DrawCursorAt(app, c.cursorX, c.cursorY);
     DrawCursorAt(app, c.newCursorX, c.newCursorY);
@@ -229,7 +229,7 @@ void PlaceCursor(App& app) {
 }
 
 void ToggleCursor(App& app) {
-  if (app.macro.macroPlayLevel < 3) DrawCursorAt(app, app.cursor.cursorX, app.cursor.cursorY);
+  if (!app.macro.cursorQuiet()) DrawCursorAt(app, app.cursor.cursorX, app.cursor.cursorY);
   app.cursor.cursorMargin = (app.cursor.cursorStyle != 2 && app.screen.screenMode == 2) ? 2 : 1;
 }
 
@@ -304,7 +304,7 @@ void SetAnchorAtCursor(App& app) {
 
 void StartRectangle(App& app) {
   app.loop.statusText += app.text.message(10);
-  if (app.macro.macroPlayLevel < 3) app.loop.trackMode = kPreviewRectangle;
+  if (!app.macro.cursorQuiet()) app.loop.trackMode = kPreviewRectangle;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
 }

@@ -114,7 +114,7 @@ std::string NextMacroEntry(App& app) {
     mc.macroRepeat = 1;
     // A level that still draws the cursor puts it back; left off, the next move
     // would leave a stray cursor image that a keep stores with the drawing.
-    if (mc.macroPlayLevel < 3) ToggleCursor(app);
+    if (!mc.cursorQuiet()) ToggleCursor(app);
   }
 }
 

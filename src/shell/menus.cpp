@@ -33,10 +33,6 @@ constexpr int kTextStripsBottom = 76;
 constexpr std::string_view kMarkers = " SCA";
 constexpr int kItemShown = 19;
 
-bool Quiet(const App& app) {
-  return app.macro.macroPlayLevel >= 2;
-}
-
 int MarkerColumn(const App& app) {
   return app.screen.statusColumn + 18;
 }
@@ -81,7 +77,7 @@ bool ShowMenu(App& app) {
   l.choiceIndex = 0;
   l.markerKind = 0;
   app.tools.lastFill = 0;
-  if (!Quiet(app)) {
+  if (!app.macro.statusQuiet()) {
     ClearStatusField(app);
     WriteStatus(app, app.screen.statusColumn, app.text.menuLine(m, 0));
   }

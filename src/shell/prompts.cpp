@@ -36,10 +36,6 @@ constexpr auto kPauseTick = std::chrono::milliseconds(50);
 bool Playing(const App& app) {
   return app.macro.macroPlayLevel != 0;
 }
-bool Quiet(const App& app) {
-  return app.macro.macroPlayLevel >= 2;
-}
-
 // Writes on a text row, cut at the row's end so no answer spills over or scrolls.
 void WriteFitted(App& app, int row, int col, std::string_view text) {
   Display& d = app.m.display;
@@ -212,13 +208,13 @@ std::string WaitForKey(App& app) {
 }
 
 void ShowStatus(App& app) {
-  if (Quiet(app)) return;
+  if (app.macro.statusQuiet()) return;
   ClearStatusField(app);
   WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.loop.statusText);
 }
 
 void ShowChosenItem(App& app, int packedItem) {
-  if (Quiet(app)) return;
+  if (app.macro.statusQuiet()) return;
   const int menu = packedItem / 16 + 1;
   const std::string& line = app.text.menuLine(menu, packedItem % 16);
   app.loop.statusText = app.text.message(9) + line.substr(0, line.find('|'));
@@ -243,14 +239,15 @@ void WaitKeyQuiet(App& app) {
 }
 
 void AskText(App& app) {
-  if (!Quiet(app)) ClearStatusField(app);
+  if (!app.macro.statusQuiet()) ClearStatusField(app);
   AskTextHere(app, kStatusRow);
 }
 
 void AskTextHere(App& app, int row) {
   LoopState& l = app.loop;
   int answerCol = app.m.display.TextCursorColumn();
-  if (!Quiet(app)) answerCol = WritePrompt(app, row, answerCol, "Enter " + l.ioText + " ");
+  if (!app.macro.statusQuiet())
+    answerCol = WritePrompt(app, row, answerCol, "Enter " + l.ioText + " ");
   if (Playing(app)) {
     l.answerText = NextMacroEntry(app);
     return;
@@ -332,7 +329,7 @@ void ReadCommandKey(App& app) {
   l.keyCode = ScanCodeOf(l.ioText);
   if (l.keyCode != kAltP) return;
   PauseCommand(app);
-  if (!Quiet(app)) ClearStatusField(app);
+  if (!app.macro.statusQuiet()) ClearStatusField(app);
   l.ioText = ExtendedKey(kAltP);
   l.keyCode = kAltP;
 }

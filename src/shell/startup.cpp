@@ -136,7 +136,7 @@ Entry StartUp(App& app, const std::string& macroName) {
 Entry AskDrawingScale(App& app) {
   app.screen.unitName.clear();
   app.loop.ioText.clear();
-  if (app.macro.macroPlayLevel < 2) PrintLine(app, app.text.message(24));
+  if (!app.macro.statusQuiet()) PrintLine(app, app.text.message(24));
   ShowAndWait(app);
   const std::string key = app.loop.ioText;
   Display& d = app.m.display;

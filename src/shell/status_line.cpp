@@ -18,10 +18,6 @@ constexpr int kBackSwatchX = 312;
 constexpr int kStripTop = 192;
 constexpr int kStripBottom = 199;
 
-bool Quiet(const App& app) {
-  return app.macro.macroPlayLevel >= 2;
-}
-
 char HexDigit(int v) {
   return "0123456789ABCDEF"[v & 15];
 }
@@ -99,7 +95,7 @@ void WriteIndicators(App& app) {
 }  // namespace
 
 void WriteStatusAt(App& app, int row, int col, std::string_view text) {
-  if (Quiet(app)) return;
+  if (app.macro.statusQuiet()) return;
   Display& d = app.m.display;
   if (col > d.columns()) return;
   d.MoveTextCursor(row, col);
@@ -121,7 +117,7 @@ void ShowPosition(App& app) {
   const ScreenState& s = app.screen;
   const double dy = (c.newCursorY - c.refY) * s.screenRatio;
   c.distance = RoundToInt(std::sqrt(std::pow(c.newCursorX - c.refX, 2) + dy * dy));
-  if (Quiet(app)) return;
+  if (app.macro.statusQuiet()) return;
   const std::string& f = s.coordFormat;
   const std::string text =
       FormatPattern(f, c.newCursorX / s.unitScale + s.originX) +
@@ -135,7 +131,7 @@ void ShowStep(App& app) {
 }
 
 void ShowColours(App& app) {
-  if (!Quiet(app)) {
+  if (!app.macro.statusQuiet()) {
     Display& d = app.m.display;
     const int draw = app.colour.drawColour;
     const int back = app.colour.backColour;
@@ -180,7 +176,7 @@ void UpdateCoordFormat(App& app) {
 
 void IdleTask(App& app) {
   WriteClock(app);
-  if (app.loop.waitingForCommand == 0 || Quiet(app)) return;
+  if (app.loop.waitingForCommand == 0 || app.macro.statusQuiet()) return;
   WriteIndicators(app);
 }
 

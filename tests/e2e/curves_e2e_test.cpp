@@ -11,12 +11,13 @@
 
 namespace {
 
+using namespace e2e::scan;
+
 using e2e::Ext;
 using e2e::Keys;
 using Points = std::vector<std::pair<int, int>>;
 
 using e2e::kConfigM;
-constexpr int kF3 = 61;
 
 using e2e::Type;
 

@@ -18,6 +18,24 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// Scan codes of the extended keys the tests type.
+namespace scan {
+inline constexpr int kShiftTab = 15;
+inline constexpr int kAltR = 19;
+inline constexpr int kAltK = 37;
+inline constexpr int kF2 = 60;
+inline constexpr int kF3 = 61;
+inline constexpr int kF9 = 67;
+inline constexpr int kLeft = 75;
+inline constexpr int kRight = 77;
+inline constexpr int kDown = 80;
+inline constexpr int kShiftF1 = 84;
+inline constexpr int kShiftF2 = 85;
+inline constexpr int kCtrlEnd = 117;
+inline constexpr int kCtrlHome = 119;
+inline constexpr int kAlt3 = 122;
+}  // namespace scan
+
 inline std::string Ext(int scanCode) {
   return std::string{'\0', static_cast<char>(scanCode)};
 }

@@ -11,12 +11,12 @@
 
 namespace {
 
+using namespace e2e::scan;
+
 using e2e::Ext;
 using e2e::Keys;
 
 using e2e::kConfigM;
-constexpr int kF2 = 60;
-constexpr int kAltR = 19;
 
 using e2e::Type;
 

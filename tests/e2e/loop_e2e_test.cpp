@@ -7,28 +7,12 @@
 
 namespace {
 
+using namespace e2e::scan;
+
 using e2e::Ext;
 using e2e::KeyFile;
 
 using e2e::kConfigM;
-constexpr int kF9 = 67;
-constexpr int kRight = 77;
-constexpr int kDown = 80;
-constexpr int kShiftTab = 15;
-constexpr int kCtrlEnd = 117;
-constexpr int kCtrlHome = 119;
-
-int RunKeys(const e2e::ScratchDir& dir, const std::vector<std::pair<std::string, int>>& keys) {
-  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
-  e2e::WriteFile(dir / "keys.mcr", KeyFile(keys));
-  return e2e::Run(dir.path(), "tessary",
-                  {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},
-                  {{"TESSARY_DRIVE_B", dir.path().string()}});
-}
-
-e2e::Snapshot Shot(const e2e::ScratchDir& dir) {
-  return e2e::Snapshot(e2e::ReadFile(dir / "shot.pic"));
-}
 
 // Step 8 by F9, three steps right, the reference there, two half-ratio steps down.
 const std::vector<std::pair<std::string, int>> kMoves = {
@@ -36,8 +20,7 @@ const std::vector<std::pair<std::string, int>> kMoves = {
 
 TEST(LoopE2E, MovesStepAndReferenceShowOnTheStatusLine) {
   e2e::ScratchDir dir;
-  EXPECT_EQ(RunKeys(dir, kMoves), 3);
-  const auto shot = Shot(dir);
+  const auto shot = e2e::RunToSnapshot(dir, kConfigM, KeyFile(kMoves));
   // x 174; y 100 + 2 x 8 / 1.2 shown times the ratio 1.2; distance 16 from the reference.
   EXPECT_EQ(shot.Text(1, 25, 1, 19), " 174.0 136.0  16.00");
   EXPECT_EQ(shot.Text(1, 25, 34, 3), "  8");
@@ -50,8 +33,7 @@ TEST(LoopE2E, ResolutionSwitchKeepsTheUserUnits) {
   auto keys = kMoves;
   keys.push_back({Ext(kShiftTab), 1});
   keys.push_back({"M", 1});  // back to the reference point, now at x 348
-  EXPECT_EQ(RunKeys(dir, keys), 3);
-  const auto shot = Shot(dir);
+  const auto shot = e2e::RunToSnapshot(dir, kConfigM, KeyFile(keys));
   EXPECT_EQ(shot.Text(2, 25, 1, 19), " 174.0 120.0   0.00");
   EXPECT_EQ(shot.Text(2, 25, 34, 3), "  8");
   EXPECT_EQ(shot.Pixel(2, 348, 100), 1);
@@ -64,7 +46,7 @@ TEST(LoopE2E, StoredDrawingWritesTheWorkspaceAndComesBackAfterAnotherScreen) {
   keys.push_back({"u", 1});  // the first capture writes the workspace picture
   keys.push_back({Ext(kCtrlEnd), 1});
   keys.push_back({Ext(kCtrlHome), 1});
-  EXPECT_EQ(RunKeys(dir, keys), 3);
+  const auto shot = e2e::RunToSnapshot(dir, kConfigM, KeyFile(keys));
   const std::string picture = e2e::ReadFile(dir / "WORKSP1.PIC");
   ASSERT_EQ(picture.size(), 7u + 16384u);
   EXPECT_EQ(picture.substr(0, 7), std::string("\xFD\x00\xB8\x00\x00\x00\x40", 7));
@@ -72,7 +54,7 @@ TEST(LoopE2E, StoredDrawingWritesTheWorkspaceAndComesBackAfterAnotherScreen) {
   // The stored picture has no cursor in it; back on screen 1 the cursor is drawn again.
   const e2e::Snapshot stored(picture);
   EXPECT_EQ(stored.Pixel(1, 174, 113), 0);
-  EXPECT_EQ(Shot(dir).Pixel(1, 174, 113), 3);
+  EXPECT_EQ(shot.Pixel(1, 174, 113), 3);
 }
 
 }  // namespace

@@ -7,19 +7,12 @@
 
 namespace {
 
+using namespace e2e::scan;
+
 using e2e::Ext;
 using e2e::KeyFile;
 
 using e2e::kConfigM;
-constexpr int kAltK = 37;
-constexpr int kAlt3 = 122;
-constexpr int kF2 = 60;
-constexpr int kShiftF1 = 84;
-constexpr int kShiftF2 = 85;
-constexpr int kF9 = 67;
-constexpr int kRight = 77;
-constexpr int kDown = 80;
-constexpr int kLeft = 75;
 
 std::map<std::string, std::string> DriveB(const e2e::ScratchDir& dir) {
   return {{"TESSARY_DRIVE_B", dir.path().string()}};

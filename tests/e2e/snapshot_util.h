@@ -57,11 +57,11 @@ class Snapshot {
   tess::MemoryImage image_;
 };
 
-// Runs tessary headless in a folder (also its drive B:) with a configuration and a key
-// file; expects it to end on the used-up key file and returns its snapshot.
+// Runs tessary headless in a folder (also its drive B:) with a configuration (none when
+// empty) and a key file; expects it to end on the used-up key file and returns its snapshot.
 inline Snapshot RunToSnapshot(const ScratchDir& dir, const std::string& config,
                               const std::string& keyFile) {
-  WriteFile(dir / "TESSARY.CFG", config);
+  if (!config.empty()) WriteFile(dir / "TESSARY.CFG", config);
   WriteFile(dir / "keys.mcr", keyFile);
   EXPECT_EQ(
       Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},

@@ -7,10 +7,10 @@
 
 namespace {
 
+using namespace e2e::scan;
+
 using e2e::Ext;
 using e2e::Keys;
-
-constexpr int kF2 = 60;
 
 int BoxLeft(int i) {
   return 10 + 20 * i;
