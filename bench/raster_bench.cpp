@@ -53,8 +53,7 @@ BENCHMARK(BM_FloodFillWholeScreen)->Arg(1)->Arg(2);
 void BM_PlaceFullScreenBlock(benchmark::State& state) {
   Screen s(1);
   s.display.DrawEllipse(160, 100, 90, 2);
-  std::vector<std::uint16_t> image(2 + 80 * 200 / 2);
-  s.display.CaptureBlock(0, 0, 319, 199, image);
+  const BlockImage image = s.display.CaptureBlock(0, 0, 319, 199);
   const auto mode = static_cast<PlaceMode>(state.range(0));
   for (auto _ : state) s.display.PlaceBlock(0, 0, image, mode);
   benchmark::DoNotOptimize(s.memory.bytes().data());
@@ -65,8 +64,7 @@ BENCHMARK(BM_PlaceFullScreenBlock)
 
 void BM_PlaceUnalignedBlock(benchmark::State& state) {
   Screen s(2);
-  std::vector<std::uint16_t> image(2 + 80 * 190 / 2);
-  s.display.CaptureBlock(0, 0, 630, 189, image);
+  const BlockImage image = s.display.CaptureBlock(0, 0, 630, 189);
   for (auto _ : state) s.display.PlaceBlock(3, 5, image, PlaceMode::kXor);
   benchmark::DoNotOptimize(s.memory.bytes().data());
 }

@@ -23,7 +23,8 @@ constexpr double kThreeQuarterTurn = 4.712;
 constexpr char kCtrlC[] = "\x03";
 constexpr char kCtrlE[] = "\x05";
 
-enum Stage { kNone, kRadius, kArcEnd, kFillet, kRose, kSpiral, kSine, kSpline };
+using Stage = FigureStage;
+using Track = TrackMode;
 
 void FullTurn(App& app) {
   app.preview.arcStart = 0;
@@ -32,7 +33,7 @@ void FullTurn(App& app) {
 
 // A round figure of the menu's table: pending step and status words (the
 // caller has chosen the preview kind).
-Entry StartRound(App& app, int stage, const std::string& words) {
+Entry StartRound(App& app, Stage stage, const std::string& words) {
   app.tools.figureStage = stage;
   app.loop.statusText += words;
   return MarkCentre(app);
@@ -41,27 +42,27 @@ Entry StartRound(App& app, int stage, const std::string& words) {
 Entry StartFillet(App& app) {
   app.loop.statusText.clear();
   StartRectangle(app);
-  app.tools.figureStage = kFillet;
+  app.tools.figureStage = Stage::kFillet;
   return Entry::kClearPoint;
 }
 
 // The figure a menu key starts, or none for a key of no item.
 std::optional<Entry> StartFigure(App& app, const std::string& key) {
-  int& track = app.loop.trackMode;
+  TrackMode& track = app.loop.trackMode;
   if (key == "a" || key == "A") {
-    track = 10;
+    track = Track::kArc;
     app.preview.arcShownEnd = kTwoPi;
-    return StartRound(app, kRadius, "endpoint/radius");
+    return StartRound(app, Stage::kRadius, "endpoint/radius");
   }
   if (key == "c" || key == kCtrlC || key == "e" || key == kCtrlE) {
-    track = key == "c" || key == kCtrlC ? 2 : 3;
-    return StartRound(app, kRadius, "radius");
+    track = key == "c" || key == kCtrlC ? Track::kCircle : Track::kEllipse;
+    return StartRound(app, Stage::kRadius, "radius");
   }
   if (key == "r") {
-    track = 2;
-    return StartRound(app, kRose, "leaf size");
+    track = Track::kCircle;
+    return StartRound(app, Stage::kRose, "leaf size");
   }
-  if (key == "s") return StartRound(app, kSpiral, "radius");  // no preview
+  if (key == "s") return StartRound(app, Stage::kSpiral, "radius");  // no preview
   if (key == "f") return StartFillet(app);
   if (key == "t") return StartSineCurve(app);
   if (key == "b") return StartSpline(app);
@@ -81,7 +82,7 @@ void RingsOnly(App& app) {
 }
 
 Entry FinishFigure(App& app) {
-  app.tools.figureStage = kNone;
+  app.tools.figureStage = Stage::kNone;
   app.curves.figureKey.clear();
   return Entry::kAfterCommand;
 }
@@ -117,7 +118,7 @@ Entry BeginArcEnd(App& app) {
   ShowStatus(app);
   PreviewState& p = app.preview;
   p.arcEnd = CursorAngle(app);
-  app.tools.figureStage = kArcEnd;
+  app.tools.figureStage = Stage::kArcEnd;
   p.arcStart = p.arcEnd;
   if (app.commands.figurePreview) app.commands.figurePreview(app);
   return Entry::kClearPoint;
@@ -195,17 +196,17 @@ Entry FilletCommand(App& app) {
 
 Entry ContinueStage(App& app) {
   switch (app.tools.figureStage) {
-    case kRadius:
+    case Stage::kRadius:
       return RadiusKey(app);
-    case kArcEnd:
+    case Stage::kArcEnd:
       return ArcEndKey(app);
-    case kFillet:
+    case Stage::kFillet:
       return FilletCommand(app);
-    case kRose:
+    case Stage::kRose:
       return RoseCommand(app);
-    case kSpiral:
+    case Stage::kSpiral:
       return SpiralCommand(app);
-    case kSine:
+    case Stage::kSine:
       return SineCurveCommand(app);
     default:
       return SplineCommand(app);
@@ -219,7 +220,7 @@ double CircleRatio(const App& app) {
 }
 
 Entry CurveMenu(App& app) {
-  if (app.tools.figureStage != kNone) return ContinueStage(app);
+  if (app.tools.figureStage != Stage::kNone) return ContinueStage(app);
   app.loop.activeMenu = 3;
   for (;;) {
     MenuSelect(app);
@@ -267,7 +268,7 @@ double CursorAngle(App& app) {
   const double dy = c.newCursorY - c.centreY;
   if (dx == 0 && dy == 0) {
     // The figure is abandoned with the error; it must not wait on for a further key.
-    app.tools.figureStage = kNone;
+    app.tools.figureStage = Stage::kNone;
     app.curves.figureKey.clear();
   }
   return CursorAngle(dx, dy, app.screen.screenRatio);
@@ -307,7 +308,7 @@ void PreviewArc(App& app) {
   d.PlotPoint(c.cursorX, RoundToInt(c.cursorY), app.colour.backColour);
   d.DrawEllipse(c.blockX1, RoundToInt(c.blockY1), p.arcRadius, app.colour.backColour, p.arcStart,
                 p.arcShownEnd, ratio);
-  if (app.tools.figureStage == kRadius) {
+  if (app.tools.figureStage == Stage::kRadius) {
     p.arcRadius = c.distance;
   } else {
     p.arcEnd = CursorAngle(app);

@@ -30,7 +30,7 @@ int Sign(int v) {
 }
 
 Entry FinishCurve(App& app) {
-  app.tools.figureStage = 0;
+  app.tools.figureStage = FigureStage::kNone;
   app.curves.figureKey.clear();
   return Entry::kAfterCommand;
 }
@@ -160,16 +160,16 @@ int MaxSplinePoints() {
 
 Entry StartSineCurve(App& app) {
   app.loop.statusText = MenuItemText(app, 3, kSineLine) + " curve";
-  app.loop.trackMode = 9;
+  app.loop.trackMode = TrackMode::kSine;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
-  app.tools.figureStage = 6;
+  app.tools.figureStage = FigureStage::kSine;
   return Entry::kClearPoint;
 }
 
 Entry StartSpline(App& app) {
   app.loop.statusText += "points";
-  app.tools.figureStage = 7;
+  app.tools.figureStage = FigureStage::kSpline;
   app.tools.pathCount = 0;
   AddSplinePoint(app);
   return Entry::kClearPoint;

@@ -16,7 +16,7 @@ int SplineEndIndex(int n);
 // Starting keys (called by CurveMenu with the menu key in ioText).
 Entry StartSineCurve(App& app);
 Entry StartSpline(App& app);
-// Finishing keys, by figureStage: 4 rose, 5 spiral, 6 sine wave, 7 spline.
+// Finishing keys, by figureStage: rose, spiral, sine wave, spline.
 Entry RoseCommand(App& app);
 Entry SpiralCommand(App& app);
 Entry SineCurveCommand(App& app);
@@ -25,7 +25,7 @@ Entry SplineCommand(App& app);
 // (refused with a beep once MaxSplinePoints are held).
 void AddSplinePoint(App& app);
 
-// trackMode 9: sine curve preview (the dispatcher calls AcceptMove after it).
+// TrackMode::kSine: sine curve preview (the dispatcher calls AcceptMove after it).
 void PreviewSine(App& app);
 
 }  // namespace tess

@@ -10,8 +10,10 @@
 #include "drawing/circles.h"
 #include "drawing/curves.h"
 #include "drawing/figures.h"
+#include "platform/block_image.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/cursor.h"
 #include "shell/status_line.h"
 
@@ -74,7 +76,7 @@ std::optional<PlaceMode> StampMode(const std::string& key) {
   if (key == "R" || key == "S") return PlaceMode::kOr;
   if (key == "r" || key == "s") return PlaceMode::kXor;
   if (key == "\x12" || key == "\x13") return PlaceMode::kAnd;
-  if (key == ExtendedKey(19) || key == ExtendedKey(31)) return PlaceMode::kReplace;
+  if (key == ExtendedKey(scan::kAltR) || key == ExtendedKey(scan::kAltS)) return PlaceMode::kReplace;
   return std::nullopt;
 }
 
@@ -111,68 +113,41 @@ void PreviewRectangle(App& app) {
              app.colour.drawColour, BoxForm::kBox);
 }
 
-// Byte k of an image's byte stream (word 0 low byte first).
-std::uint8_t ImageByte(const std::vector<std::uint16_t>& image, std::size_t k) {
-  if (k / 2 >= image.size()) return 0;
-  const std::uint16_t w = image[k / 2];
-  return static_cast<std::uint8_t>(k % 2 == 0 ? w & 0xFF : w >> 8);
-}
-
-// The left and upper part of the block that its narrowed size fields describe.
-std::vector<std::uint16_t> NarrowedCopy(const std::vector<std::uint16_t>& image, int fullBits) {
-  const int bits = image[0];
-  const int height = image[1];
-  const std::size_t fullRow = static_cast<std::size_t>(fullBits + 7) / 8;
-  const std::size_t row = static_cast<std::size_t>(bits + 7) / 8;
-  std::vector<std::uint8_t> bytes;
-  for (int r = 0; r < height; ++r) {
-    for (std::size_t j = 0; j < row; ++j) bytes.push_back(ImageByte(image, 4 + r * fullRow + j));
-    const int spare = static_cast<int>(row * 8) - bits;
-    if (row > 0) bytes.back() = static_cast<std::uint8_t>(bytes.back() & (0xFFu << spare));
-  }
-  bytes.push_back(0);
-  std::vector<std::uint16_t> out = {image[0], image[1]};
-  for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
-    out.push_back(static_cast<std::uint16_t>(bytes[k] | (bytes[k + 1] << 8)));
-  }
-  return out;
-}
-
 }  // namespace
 
 void FigurePreview(App& app) {
   switch (app.loop.trackMode) {
-    case 1:
+    case TrackMode::kPolygon:
       PreviewPolygon(app);
       break;
-    case 2:
+    case TrackMode::kCircle:
       PreviewCircle(app);
       break;
-    case 3:
+    case TrackMode::kEllipse:
       PreviewEllipse(app);
       break;
-    case 4:
+    case TrackMode::kPath:
       PreviewPath(app);
       break;
-    case 5:
+    case TrackMode::kFreehand:
       PreviewFreehand(app);
       break;
-    case 6:
+    case TrackMode::kStamp:
       if (!PreviewStamp(app)) return;
       break;
-    case 7:
+    case TrackMode::kBlockDrag:
       PreviewDrag(app);
       break;
-    case 8:
+    case TrackMode::kRectangle:
       PreviewRectangle(app);
       break;
-    case 9:
+    case TrackMode::kSine:
       PreviewSine(app);
       break;
-    case 10:
+    case TrackMode::kArc:
       PreviewArc(app);
       break;
-    default:
+    case TrackMode::kCursor:
       PlaceCursor(app);
       return;
   }
@@ -202,13 +177,10 @@ void ClipBlockToScreen(App& app) {
 }
 
 void PlaceFloatingBlock(App& app, int x, int y, PlaceMode mode) {
+  // The rows of imageBuffer stay laid out at the block's full width.
   const auto& image = app.store.imageBuffer;
-  const int fullBits = app.preview.blockWidth;
-  if (fullBits <= image[0]) {
-    app.m.display.PlaceBlock(x, y, image, mode);
-    return;
-  }
-  app.m.display.PlaceBlock(x, y, NarrowedCopy(image, fullBits), mode);
+  const int rowBits = std::max<int>(app.preview.blockWidth, image[0]);
+  app.m.display.PlaceBlock(x, y, BlockImage::FromWords(image, rowBits), mode);
 }
 
 }  // namespace tess

@@ -8,6 +8,7 @@
 #include "drawing/pen_offsets.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
 #include "shell/menus.h"
@@ -17,7 +18,7 @@ namespace tess {
 
 namespace {
 
-constexpr int kAltR = 19;
+using scan::kAltR;
 constexpr int kMenu = 2;
 constexpr int kSpacingMenu = 12;
 constexpr int kOutlineLine = 6;
@@ -32,7 +33,7 @@ int Rounded(double v) {
 void StartPolygon(App& app) {
   app.tools.shapeStep = kPolygon;
   app.preview.polygonRadius = 0;
-  app.loop.trackMode = 1;
+  app.loop.trackMode = TrackMode::kPolygon;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
   app.loop.ioText = app.text.message(4) + "sides [3]";
@@ -53,7 +54,7 @@ std::optional<Entry> StartCommand(App& app, const std::string& key) {
   if (key == "p") {
     StartPolygon(app);
   } else if (key == "r" || key == "R" || key == ExtendedKey(kAltR)) {
-    app.loop.trackMode = 8;
+    app.loop.trackMode = TrackMode::kRectangle;
     StartMarking(app, kRectangle);
   } else if (key == "s" || key == "S") {
     StartMarking(app, kStipple);
@@ -196,12 +197,13 @@ Entry CaptureAsBlock(App& app) {
   c.blockX2 += grow;
   ClipMarkedToScreen(app);
   Display& d = app.m.display;
-  auto& image = app.store.imageBuffer;
-  d.CaptureBlock(c.blockX1, Rounded(c.blockY1), c.blockX2, Rounded(c.blockY2), image);
+  const BlockImage image =
+      d.CaptureBlock(c.blockX1, Rounded(c.blockY1), c.blockX2, Rounded(c.blockY2));
+  image.WriteWords(app.store.imageBuffer);
   app.tools.sheetLoaded = 0;
   PreviewState& p = app.preview;
-  p.blockWidth = p.capturedWidthBits = image[0];
-  p.blockHeight = p.capturedHeight = image[1];
+  p.blockWidth = p.capturedWidthBits = image.widthBits();
+  p.blockHeight = p.capturedHeight = image.height();
   CancelPreview(app);
   d.PlaceBlock(c.blockX1, Rounded(c.blockY1), image, PlaceMode::kOr);
   app.tools.blockShown = 2;
@@ -229,7 +231,7 @@ void DrawStipple(App& app) {
 Entry StippleCommand(App& app) {
   LoopState& l = app.loop;
   l.activeMenu = kSpacingMenu;
-  l.trackMode = 0;
+  l.trackMode = TrackMode::kCursor;
   app.tools.shapeStep = kNone;
   // With no panel to wipe it, the rubber rectangle is still on the drawing.
   const bool panel = app.screen.menuShown == 1 && app.tools.pathKind == 0;

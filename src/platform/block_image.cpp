@@ -1,134 +1,122 @@
-// Capture and placement of block images: rows of raw pixel bits, copied with a
-// bit shift so a block may sit at any pixel column.
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <span>
-#include <utility>
 
-#include "platform/display.h"
-#include "platform/raster_surface.h"
+#include "platform/block_image.h"
+#include "platform/errors.h"
 
 namespace tess {
 
 namespace {
 
-using raster::Surface;
-
-constexpr std::size_t kHeaderBytes = 4;
-constexpr std::size_t kMaxRowBytes = 96;  // a screen row is 80 bytes; one more for a stray bit
+constexpr std::size_t kSizeBytes = 4;  // the width and height words
 
 [[noreturn]] void Refuse() {
   throw DosError(ErrorKind::kInvalidCall);
 }
 
-std::size_t RowBytes(int bits) {
-  return static_cast<std::size_t>(bits + 7) / 8;
+std::size_t WordsFor(std::size_t rowBytes, int height) {
+  return (kSizeBytes + rowBytes * static_cast<std::size_t>(height) + 1) / 2;
 }
 
-// Bytes of the image's byte stream, counted from the start of word 0.
-std::uint8_t ImageByte(std::span<const std::uint16_t> image, std::size_t k) {
-  const std::uint16_t w = image[k / 2];
+// Byte k of a word layout, counted from the low byte of word 0.
+std::uint8_t ByteOf(std::span<const std::uint16_t> words, std::size_t k) {
+  const std::uint16_t w = words[k / 2];
   return static_cast<std::uint8_t>(k % 2 == 0 ? w & 0xFF : w >> 8);
 }
 
-void SetImageByte(std::span<std::uint16_t> image, std::size_t k, std::uint8_t v) {
-  std::uint16_t& w = image[k / 2];
+void SetByteOf(std::span<std::uint16_t> words, std::size_t k, std::uint8_t v) {
+  std::uint16_t& w = words[k / 2];
   w = static_cast<std::uint16_t>(k % 2 == 0 ? (w & 0xFF00) | v : (w & 0x00FF) | (v << 8));
-}
-
-std::size_t WordsFor(std::size_t rowBytes, int height) {
-  return (kHeaderBytes + rowBytes * static_cast<std::size_t>(height) + 1) / 2;
-}
-
-// The 8 bits of a bit stream that start at bit position pos (may be negative).
-std::uint8_t BitsAt(const std::uint8_t* stream, long stop, long pos) {
-  auto byteAt = [&](long i) -> unsigned { return i >= 0 && i < stop ? stream[i] : 0; };
-  const long index = pos >= 0 ? pos / 8 : (pos - 7) / 8;
-  const int shift = static_cast<int>(pos - index * 8);
-  const unsigned pair = (byteAt(index) << 8) | byteAt(index + 1);
-  return static_cast<std::uint8_t>(pair >> (8 - shift));
-}
-
-std::uint8_t Combine(std::uint8_t old, std::uint8_t src, PlaceMode mode) {
-  switch (mode) {
-    case PlaceMode::kReplace:
-      return src;
-    case PlaceMode::kInverse:
-      return static_cast<std::uint8_t>(~src);
-    case PlaceMode::kOr:
-      return old | src;
-    case PlaceMode::kAnd:
-      return old & src;
-    case PlaceMode::kXor:
-      break;
-  }
-  return old ^ src;
-}
-
-// Writes `bits` bits of src into the screen row starting at bit offset `at`.
-void BlitRow(std::uint8_t* row, int at, const std::uint8_t* src, int bits, PlaceMode mode) {
-  const int first = at / 8;
-  const int last = (at + bits - 1) / 8;
-  const long srcBytes = static_cast<long>(RowBytes(bits));
-  for (int i = first; i <= last; ++i) {
-    const int lo = std::max(at, i * 8) - i * 8;             // first bit of byte i written
-    const int hi = std::min(at + bits, i * 8 + 8) - i * 8;  // one past the last
-    const auto mask = static_cast<std::uint8_t>((0xFFu >> lo) & (0xFFu << (8 - hi)));
-    const std::uint8_t value = Combine(row[i], BitsAt(src, srcBytes, i * 8L - at), mode);
-    row[i] = static_cast<std::uint8_t>((row[i] & ~mask) | (value & mask));
-  }
-}
-
-// Packs `bits` bits of the screen row from bit offset `at` into dst, zero-padded.
-void PackRow(const std::uint8_t* row, int at, int bits, std::uint8_t* dst) {
-  const std::size_t n = RowBytes(bits);
-  for (std::size_t j = 0; j < n; ++j) dst[j] = BitsAt(row, kBytesPerRow, at + 8 * long(j));
-  const int spare = static_cast<int>(n * 8) - bits;
-  dst[n - 1] = static_cast<std::uint8_t>(dst[n - 1] & (0xFFu << spare));
 }
 
 }  // namespace
 
-void Display::CaptureBlock(int x1, int y1, int x2, int y2, BlockWords image) {
-  const Surface s = raster::SurfaceOf(mem_, mode_);
-  if (!s.Contains(x1, y1) || !s.Contains(x2, y2)) Refuse();
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  const int bits = (x2 - x1 + 1) * s.bits;
-  const int height = y2 - y1 + 1;
-  const std::size_t rowBytes = RowBytes(bits);
-  if (image.size() < WordsFor(rowBytes, height)) Refuse();
-  image[0] = static_cast<std::uint16_t>(bits);
-  image[1] = static_cast<std::uint16_t>(height);
-  std::array<std::uint8_t, kMaxRowBytes> packed{};
-  std::size_t k = kHeaderBytes;
-  for (int y = y1; y <= y2; ++y) {
-    PackRow(s.bytes + RowOffset(y), x1 * s.bits, bits, packed.data());
-    for (std::size_t j = 0; j < rowBytes; ++j) SetImageByte(image, k++, packed[j]);
-  }
-  if (k % 2 == 1) SetImageByte(image, k, 0);
+BlockImage::BlockImage(int widthBits, int height)
+    : widthBits_(std::max(widthBits, 0)),
+      height_(std::max(height, 0)),
+      bytes_(RowBytes(widthBits_) * static_cast<std::size_t>(height_), 0) {}
+
+std::size_t BlockImage::RowBytes(int widthBits) {
+  return static_cast<std::size_t>(std::max(widthBits, 0) + 7) / 8;
 }
 
-void Display::PlaceBlock(int x, int y, std::span<const std::uint16_t> image, PlaceMode mode) {
-  const Surface s = raster::SurfaceOf(mem_, mode_);
-  if (image.size() < 2) Refuse();
-  const int bits = image[0];
-  const int height = image[1];
-  const int pixels = bits / s.bits;
-  if (x < 0 || y < 0 || x + pixels > s.width || y + height > raster::kScreenRows) Refuse();
-  const std::size_t rowBytes = RowBytes(bits);
-  if (image.size() < WordsFor(rowBytes, height)) Refuse();
-  const int placedBits = pixels * s.bits;
-  if (placedBits == 0) return;
-  std::array<std::uint8_t, kMaxRowBytes> row{};
-  std::size_t k = kHeaderBytes;
-  for (int r = 0; r < height; ++r) {
-    for (std::size_t j = 0; j < rowBytes; ++j) row[j] = ImageByte(image, k++);
-    BlitRow(s.bytes + RowOffset(y + r), x * s.bits, row.data(), placedBits, mode);
+BlockImage BlockImage::FromBitRows(int widthBits, std::span<const std::string_view> rows) {
+  BlockImage image(widthBits, static_cast<int>(rows.size()));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const auto out = image.row(static_cast<int>(r));
+    const std::size_t n = std::min(rows[r].size(), static_cast<std::size_t>(widthBits));
+    for (std::size_t i = 0; i < n; ++i) {
+      if (rows[r][i] == '1') out[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+    }
   }
-  mem_.Touch();
+  return image;
+}
+
+BlockImage BlockImage::FromWords(std::span<const std::uint16_t> words) {
+  if (words.size() < 2) Refuse();
+  return FromWords(words, words[0]);
+}
+
+BlockImage BlockImage::FromWords(std::span<const std::uint16_t> words, int rowBits) {
+  if (words.size() < 2) Refuse();
+  const int height = words[1];
+  const std::size_t stride = RowBytes(std::max<int>(rowBits, words[0]));
+  if (words.size() < WordsFor(stride, height)) Refuse();
+  BlockImage image(words[0], height);
+  const std::size_t n = image.rowBytes();
+  for (int r = 0; r < height; ++r) {
+    const auto out = image.row(r);
+    const std::size_t at = kSizeBytes + static_cast<std::size_t>(r) * stride;
+    for (std::size_t j = 0; j < n; ++j) out[j] = ByteOf(words, at + j);
+  }
+  image.ClearSpareBits();
+  return image;
+}
+
+std::size_t BlockImage::WordCount() const {
+  return WordsFor(rowBytes(), height_);
+}
+
+std::vector<std::uint16_t> BlockImage::ToWords() const {
+  std::vector<std::uint16_t> words(WordCount(), 0);
+  WriteWords(words);
+  return words;
+}
+
+void BlockImage::WriteWords(std::span<std::uint16_t> store) const {
+  if (store.size() < WordCount()) Refuse();
+  store[0] = static_cast<std::uint16_t>(widthBits_);
+  store[1] = static_cast<std::uint16_t>(height_);
+  std::size_t k = kSizeBytes;
+  for (std::uint8_t b : bytes_) SetByteOf(store, k++, b);
+  if (k % 2 == 1) SetByteOf(store, k, 0);
+}
+
+std::span<std::uint8_t> BlockImage::row(int r) {
+  return std::span(bytes_).subspan(static_cast<std::size_t>(r) * rowBytes(), rowBytes());
+}
+
+std::span<const std::uint8_t> BlockImage::row(int r) const {
+  return std::span(bytes_).subspan(static_cast<std::size_t>(r) * rowBytes(), rowBytes());
+}
+
+BlockImage BlockImage::Crop(int widthBits, int height) const {
+  BlockImage out(std::min(widthBits, widthBits_), std::min(height, height_));
+  for (int r = 0; r < out.height_; ++r) {
+    const auto from = row(r);
+    std::copy_n(from.begin(), out.rowBytes(), out.row(r).begin());
+  }
+  out.ClearSpareBits();
+  return out;
+}
+
+void BlockImage::ClearSpareBits() {
+  const std::size_t n = rowBytes();
+  const int spare = static_cast<int>(n * 8) - widthBits_;
+  if (n == 0 || spare == 0) return;
+  for (int r = 0; r < height_; ++r) {
+    std::uint8_t& last = row(r)[n - 1];
+    last = static_cast<std::uint8_t>(last & (0xFFu << spare));
+  }
 }
 
 }  // namespace tess

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/block_image.h"
 #include "platform/video_memory.h"
 
 namespace tess {
@@ -27,8 +28,6 @@ enum class BoxForm { kLine, kBox, kFilledBox };
 // Combining modes of PlaceBlock.
 enum class PlaceMode { kReplace, kInverse, kOr, kAnd, kXor };
 
-// A block image: word 0 width in bits, word 1 height in rows, then the rows.
-using BlockWords = std::span<std::uint16_t>;
 
 // Turtle state kept between RunTurtle calls, as the original interpreter did.
 struct TurtlePen {
@@ -72,9 +71,10 @@ class Display {
   void FloodFill(int x, int y, int paint = -1, int border = -1);
   // Tiled paint with an 8-pixel-wide pattern (rows of bytes); background of the tile optional.
   void FloodFillTile(int x, int y, std::string_view tile, int border = -1);
-  void CaptureBlock(int x1, int y1, int x2, int y2, BlockWords image);
-  void PlaceBlock(int x, int y, std::span<const std::uint16_t> image,
-                  PlaceMode mode = PlaceMode::kXor);
+  // The pixels of the box between two corners (given in either order).
+  BlockImage CaptureBlock(int x1, int y1, int x2, int y2);
+  // The block must lie wholly on the screen; in the 4-colour mode an odd bit of width is dropped.
+  void PlaceBlock(int x, int y, const BlockImage& image, PlaceMode mode = PlaceMode::kXor);
   int lastX() const { return lastX_; }
   int lastY() const { return lastY_; }
   void SetLastPoint(int x, int y) {

@@ -99,10 +99,26 @@ struct ColourState {
   int displayOverride = 0;
 };
 
+// What follows the cursor's moves: the plain cursor, or the preview of the
+// figure being placed (FigurePreview draws each kind).
+enum class TrackMode {
+  kCursor,     // no preview: the cursor itself moves
+  kPolygon,    // polygon round the anchor, radius and angle follow
+  kCircle,     // circle (or rose) round the anchor, radius follows
+  kEllipse,    // ellipse in the box from the anchor to the cursor
+  kPath,       // line from the path's last point
+  kFreehand,   // sketch: the pen draws as it moves
+  kStamp,      // block stamped at each move
+  kBlockDrag,  // block dragged, drawn and undrawn by exclusive-or
+  kRectangle,  // box from the anchor to the cursor
+  kSine,       // sine curve from the anchor
+  kArc,        // arc whose radius or end follows
+};
+
 // Command loop and input registers.
 struct LoopState {
   int activeMenu = 0;
-  int trackMode = 0;
+  TrackMode trackMode = TrackMode::kCursor;
   int waitingForCommand = 0;
   std::string statusText;
   std::string ioText;
@@ -177,6 +193,18 @@ struct StartupState {
   bool playbackOnly() const { return helpFileMissing == 1 && !commandArgs.empty(); }
 };
 
+// The pending step of a round figure or curve of tool menu 3: what Enter does next.
+enum class FigureStage {
+  kNone,
+  kRadius,  // circle, ellipse or arc: the radius is being chosen
+  kArcEnd,  // arc: the end is being chosen
+  kFillet,  // fillet: the corner rectangle is being marked
+  kRose,
+  kSpiral,
+  kSine,
+  kSpline,  // spline: Enter adds a point, Backspace takes one back
+};
+
 // State of the tool subsystems that the shell reads or resets (halt, refresh, labels).
 struct ToolFlags {
   int gridKind = 0;
@@ -190,7 +218,7 @@ struct ToolFlags {
   int lastFill = 0;
   int transformStep = 0;
   int shapeStep = 0;
-  int figureStage = 0;
+  FigureStage figureStage = FigureStage::kNone;
   int shadeStep = 0;
   int pathKind = 0;
   int pathCount = 0;

@@ -19,7 +19,7 @@ namespace tess {
 
 void DrawOverlays(App& app) {
   if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
-    app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+    app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
     app.screen.originX = 0;
     app.screen.originY = 0;
   }
@@ -35,13 +35,13 @@ void RunHook(App& app, const std::function<void(App&)>& hook) {
 }
 
 Entry Discard(App& app) {
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
   return Entry::kObjectReset;
 }
 
 Entry Keep(App& app) {
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   app.colour.backColour = app.colour.savedBackColour;
   CaptureToStore(app);
   return Entry::kObjectReset;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/block_image.h"
 #include "platform/number_format.h"
 #include "shell/app.h"
 #include "shell/drawing_store.h"
@@ -21,58 +22,15 @@ namespace {
 
 constexpr int kScreenRows = 200;
 constexpr int kDrawingRows = 192;
-constexpr int kPreviewRectangle = 8;
 
 // Fills an image store with a block image made of rows of "0"/"1" bits.
 void SetBitRows(std::vector<std::uint16_t>& store, int bits, int repeat,
                 std::initializer_list<std::string_view> rows) {
-  const std::size_t rowBytes = static_cast<std::size_t>(bits + 7) / 8;
-  const int height = static_cast<int>(rows.size()) * repeat;
-  std::vector<std::uint8_t> bytes = {
-      static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8),
-      static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8)};
-  for (int r = 0; r < repeat; ++r) {
-    for (std::string_view row : rows) {
-      std::vector<std::uint8_t> packed(rowBytes, 0);
-      for (std::size_t i = 0; i < row.size(); ++i) {
-        if (row[i] == '1') packed[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
-      }
-      bytes.insert(bytes.end(), packed.begin(), packed.end());
-    }
-  }
-  const std::size_t words = (bytes.size() + 1) / 2;
-  if (store.size() < words) store.resize(words);
-  bytes.push_back(0);
-  for (std::size_t w = 0; w < words; ++w) {
-    store[w] = static_cast<std::uint16_t>(bytes[2 * w] | (bytes[2 * w + 1] << 8));
-  }
-}
-
-// The part of an image that lies on the screen when placed at (x, y); the
-// cursor may stand where its shape would reach past the right or bottom edge.
-std::vector<std::uint16_t> ClipToScreen(std::span<const std::uint16_t> image, int x, int y,
-                                        int screenBits, int pixelBits) {
-  const int bits = std::min<int>(image[0], screenBits - x * pixelBits);
-  const int height = std::min<int>(image[1], kScreenRows - y);
-  const std::size_t oldRowBytes = (image[0] + 7u) / 8;
-  const std::size_t rowBytes = static_cast<std::size_t>(bits + 7) / 8;
-  auto byteAt = [&](std::size_t k) -> std::uint8_t {
-    if (k / 2 >= image.size()) return 0;
-    return static_cast<std::uint8_t>(k % 2 == 0 ? image[k / 2] & 0xFF : image[k / 2] >> 8);
-  };
-  std::vector<std::uint8_t> bytes;
-  for (int r = 0; r < height; ++r) {
-    for (std::size_t j = 0; j < rowBytes; ++j) bytes.push_back(byteAt(4 + r * oldRowBytes + j));
-    const int spare = static_cast<int>(rowBytes * 8) - bits;
-    bytes.back() = static_cast<std::uint8_t>(bytes.back() & (0xFFu << spare));
-  }
-  bytes.push_back(0);
-  std::vector<std::uint16_t> out = {static_cast<std::uint16_t>(bits),
-                                    static_cast<std::uint16_t>(height)};
-  for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
-    out.push_back(static_cast<std::uint16_t>(bytes[k] | (bytes[k + 1] << 8)));
-  }
-  return out;
+  std::vector<std::string_view> all;
+  for (int r = 0; r < repeat; ++r) all.insert(all.end(), rows.begin(), rows.end());
+  const BlockImage image = BlockImage::FromBitRows(bits, all);
+  if (store.size() < image.WordCount()) store.resize(image.WordCount());
+  image.WriteWords(store);
 }
 
 // Exclusive-or placement of a cursor image, clipped to the screen.
@@ -81,12 +39,10 @@ void XorShape(App& app, int x, int y, const std::vector<std::uint16_t>& image) {
   const int pixelBits = d.mode() == 1 ? 2 : 1;
   const int screenBits = d.width() * pixelBits;
   if (image.size() < 2 || x < 0 || y < 0 || x >= d.width() || y >= kScreenRows) return;
-  if (x * pixelBits + image[0] <= screenBits && y + image[1] <= kScreenRows) {
-    d.PlaceBlock(x, y, image, PlaceMode::kXor);
-    return;
-  }
-  const auto clipped = ClipToScreen(image, x, y, screenBits, pixelBits);
-  if (clipped[0] > 0 && clipped[1] > 0) d.PlaceBlock(x, y, clipped, PlaceMode::kXor);
+  // The cursor may stand where its shape would reach past the right or bottom edge.
+  const BlockImage shape = BlockImage::FromWords(image).Crop(screenBits - x * pixelBits,
+                                                             kScreenRows - y);
+  if (!shape.empty()) d.PlaceBlock(x, y, shape, PlaceMode::kXor);
 }
 
 // Draws (or, drawn twice, erases) the cursor shape of the current style at a point.
@@ -156,7 +112,7 @@ void Accelerate(CursorState& c) {
 
 // The cursor or the figure preview follows the requested position.
 void PlaceOrPreview(App& app) {
-  if (app.loop.trackMode == 0) {
+  if (app.loop.trackMode == TrackMode::kCursor) {
     PlaceCursor(app);
   } else if (app.commands.figurePreview) {
     app.commands.figurePreview(app);
@@ -198,8 +154,8 @@ void MoveCursorX(App& app) {
 
 void MoveAnchor(App& app) {
   CursorState& c = app.cursor;
-  const int track = app.loop.trackMode;
-  if (track >= 1 && track <= 3) {
+  const TrackMode track = app.loop.trackMode;
+  if (track == TrackMode::kPolygon || track == TrackMode::kCircle || track == TrackMode::kEllipse) {
     PlaceOrPreview(app);
     return;
   }
@@ -304,7 +260,7 @@ void SetAnchorAtCursor(App& app) {
 
 void StartRectangle(App& app) {
   app.loop.statusText += app.text.message(10);
-  if (!app.macro.cursorQuiet()) app.loop.trackMode = kPreviewRectangle;
+  if (!app.macro.cursorQuiet()) app.loop.trackMode = TrackMode::kRectangle;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
 }
@@ -318,7 +274,7 @@ void SetSecondCorner(App& app) {
 }
 
 void EndPreview(App& app) {
-  if (app.tools.gridKind != 0 || app.tools.layerMark != 0 || app.loop.trackMode != 0) {
+  if (app.tools.gridKind != 0 || app.tools.layerMark != 0 || app.loop.trackMode != TrackMode::kCursor) {
     CancelPreview(app);
   } else {
     ToggleCursor(app);
@@ -326,7 +282,7 @@ void EndPreview(App& app) {
 }
 
 void CancelPreview(App& app) {
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
 }
 

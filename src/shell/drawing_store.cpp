@@ -39,28 +39,29 @@ void CaptureQuarters(App& app) {
   for (int q = 0; q < 4; ++q) {
     const int x = QuarterX(app, q);
     const int y = QuarterY(q);
-    app.m.display.CaptureBlock(x, y, x + half - 1, y + kQuarterRows - 1, app.store.quarterImage[q]);
+    app.m.display.CaptureBlock(x, y, x + half - 1, y + kQuarterRows - 1)
+        .WriteWords(app.store.quarterImage[q]);
   }
 }
 
 void RedrawScreen1(App& app) {
   for (int q = 0; q < 4; ++q) {
-    app.m.display.PlaceBlock(QuarterX(app, q), QuarterY(q), app.store.quarterImage[q],
-                             PlaceMode::kReplace);
+    app.m.display.PlaceBlock(QuarterX(app, q), QuarterY(q),
+                             BlockImage::FromWords(app.store.quarterImage[q]), PlaceMode::kReplace);
   }
 }
 
 void RedrawScreen3(App& app) {
   Display& d = app.m.display;
   d.ClearScreen();
-  if (app.tools.blockShown != 0) d.PlaceBlock(0, 0, app.store.imageBuffer, PlaceMode::kXor);
+  if (app.tools.blockShown != 0) d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.imageBuffer), PlaceMode::kXor);
 }
 
 void RedrawScreen4(App& app) {
   Display& d = app.m.display;
   d.ClearScreen();
-  d.PlaceBlock(0, 0, app.store.statusImage, PlaceMode::kXor);
-  d.PlaceBlock(0, kMarkerY, app.store.cursorImage2, PlaceMode::kXor);
+  d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.statusImage), PlaceMode::kXor);
+  d.PlaceBlock(0, kMarkerY, BlockImage::FromWords(app.store.cursorImage2), PlaceMode::kXor);
 }
 
 std::string WorkspaceStem(const App& app) {
@@ -113,7 +114,7 @@ void RedrawFromStore(App& app) {
       RedrawScreen4(app);
       break;
     default:
-      app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kReplace);
+      app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kReplace);
       break;
   }
 }
@@ -127,14 +128,14 @@ void CaptureToStore(App& app) {
       UpdateCheck(app);
       break;
     case 3:
-      d.CaptureBlock(0, 0, right, kDrawingBottom, app.store.imageBuffer);
+      d.CaptureBlock(0, 0, right, kDrawingBottom).WriteWords(app.store.imageBuffer);
       if (app.tools.listFree < kListOverwritten) app.tools.repeatKind = 0;
       break;
     case 4:
-      d.CaptureBlock(0, 0, right, kTitleBottom, app.store.statusImage);
+      d.CaptureBlock(0, 0, right, kTitleBottom).WriteWords(app.store.statusImage);
       break;
     default:
-      d.CaptureBlock(0, 0, right, kDrawingBottom, app.store.pageImage);
+      d.CaptureBlock(0, 0, right, kDrawingBottom).WriteWords(app.store.pageImage);
       UpdateCheck(app);
       break;
   }

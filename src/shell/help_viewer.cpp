@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/drawing_store.h"
 #include "shell/menus.h"
 #include "shell/prompts.h"
@@ -14,6 +15,8 @@ namespace tess {
 
 namespace {
 
+using scan::kPgUp;
+using scan::kPgDn;
 constexpr char kHelpFileName[] = "TESSARY.HLP";
 constexpr int kHelpFile = 4;
 constexpr int kRecordBytes = 81;
@@ -23,8 +26,6 @@ constexpr int kPageRows = 24;
 constexpr int kLastPageStart = 459;
 // Topics above this are backgrounds of other screens: shown, not browsed.
 constexpr int kLastBrowsedTopic = 13;
-constexpr int kPgUp = 73;
-constexpr int kPgDn = 81;
 
 // Closes the help file on every way out of the viewer.
 struct HelpFileCloser {

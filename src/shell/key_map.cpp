@@ -10,6 +10,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/command_loop.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
@@ -42,7 +43,7 @@ bool Is(const App& app, std::string_view key) {
   return app.loop.ioText == key;
 }
 bool Idle(const App& app) {
-  return app.loop.trackMode == 0;
+  return app.loop.trackMode == TrackMode::kCursor;
 }
 bool SlashOrBlank(const App& app) {
   return Is(app, "/") || Is(app, " ");
@@ -70,7 +71,7 @@ Flow Move(App& app, int dx, int dy) {
 
 // The requested position goes to the preview, or the plain cursor, with no wrap.
 void UpdatePreview(App& app) {
-  if (app.loop.trackMode == 0) {
+  if (app.loop.trackMode == TrackMode::kCursor) {
     PlaceCursor(app);
   } else if (app.commands.figurePreview) {
     app.commands.figurePreview(app);
@@ -154,11 +155,12 @@ Flow PlayMusic(App& app) {
 
 Flow Halt(App& app) {
   ToolFlags& t = app.tools;
-  t.lastFill = t.transformStep = t.shapeStep = t.figureStage = t.shadeStep = 0;
+  t.lastFill = t.transformStep = t.shapeStep = t.shadeStep = 0;
+  t.figureStage = FigureStage::kNone;
   t.pathKind = t.pathCount = t.stampContinues = t.sheetLoaded = 0;
   t.pathKey.clear();
   app.loop.activeMenu = 0;
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   app.loop.objectCommand = "n";
   app.loop.ioText = "Function halted " + app.text.message(11);
   ShowAndWait(app);
@@ -230,7 +232,8 @@ Flow CentreBlock(App& app) {
 Flow DrawingAlone(App& app, bool withOverlays) {
   RedrawFromStore(app);
   if (!app.store.statusImage.empty()) {
-    app.m.display.PlaceBlock(0, 192, app.store.statusImage, PlaceMode::kReplace);
+    app.m.display.PlaceBlock(0, 192, BlockImage::FromWords(app.store.statusImage),
+                             PlaceMode::kReplace);
   }
   if (withOverlays) DrawOverlays(app);
   WaitKeyQuiet(app);
@@ -239,7 +242,7 @@ Flow DrawingAlone(App& app, bool withOverlays) {
 
 Flow StoreOnScreen(App& app, int screen) {
   app.store.updateCount = 0;
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
   const int kept = app.screen.screenNumber;
   app.screen.screenNumber = screen;
@@ -294,7 +297,7 @@ Flow TakePointBack(App& app) {
     SetAnchorAtCursor(app);
     return Entry::kClearPoint;
   }
-  if (t.figureStage != 7) return kNextRows;
+  if (t.figureStage != FigureStage::kSpline) return kNextRows;
   c.newCursorX = t.pathX[i];
   c.newCursorY = t.pathY[i];
   app.m.display.PlotPoint(t.pathX[i], t.pathY[i], app.colour.backColour);
@@ -305,27 +308,27 @@ Flow TakePointBack(App& app) {
 Flow PauseSketch(App& app) {
   app.tools.pathKey = "C";
   ToggleCursor(app);
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   return Entry::kClearPoint;
 }
 
 Flow ResumeSketch(App& app) {
   app.tools.pathKey = "c";
   ToggleCursor(app);
-  app.loop.trackMode = 5;
+  app.loop.trackMode = TrackMode::kFreehand;
   return Entry::kClearPoint;
 }
 
 Flow NewStroke(App& app) {
   ToggleCursor(app);
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   app.tools.penUp = 1;
   return kNextRows;
 }
 
 Flow TogglePanel(App& app) {
   app.screen.menuShown = (app.screen.menuShown + 1) % 2;
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
   return Entry::kRefreshPoint;
 }
@@ -336,12 +339,12 @@ Flow ShiftPicture(App& app, int by) {
   return kNextRows;
 }
 
-Flow ExtendedAbove66(App& app) {
-  if (Ext(app, 67)) {
+Flow ExtendedAboveF8(App& app) {
+  if (Ext(app, scan::kF9)) {
     StepToggle(app);
     return Entry::kStepPoint;  // as for "+" and "-": show the new step
   }
-  if (Ext(app, 68)) Call(app, app.commands.nextDrawColour);
+  if (Ext(app, scan::kF10)) Call(app, app.commands.nextDrawColour);
   return Entry::kDatePoint;
 }
 
@@ -443,195 +446,161 @@ Flow Then(App& app, const std::function<void(App&)>& hook) {
 
 // The key map, in the order the rows are tested.
 const std::array<KeyRow, 72> kRows{{
-    /* 1 */ {[](const App& a) { return Ext(a, 80) || Is(a, "`"); },
+    {[](const App& a) { return Ext(a, scan::kDown) || Is(a, "`"); },
              [](App& a) { return Move(a, 0, 1); }},
-    /* 2 */
-    {[](const App& a) { return Ext(a, 72) || Is(a, "~"); }, [](App& a) { return Move(a, 0, -1); }},
-    /* 3 */
-    {[](const App& a) { return Ext(a, 75) || Is(a, "|"); }, [](App& a) { return Move(a, -1, 0); }},
-    /* 4 */
-    {[](const App& a) { return Ext(a, 77) || Ext(a, 244); }, [](App& a) { return Move(a, 1, 0); }},
-    /* 5 */
-    {[](const App& a) { return Ext(a, 71) || Is(a, "\\"); },
+    {[](const App& a) { return Ext(a, scan::kUp) || Is(a, "~"); }, [](App& a) { return Move(a, 0, -1); }},
+    {[](const App& a) { return Ext(a, scan::kLeft) || Is(a, "|"); }, [](App& a) { return Move(a, -1, 0); }},
+    {[](const App& a) { return Ext(a, scan::kRight) || Ext(a, scan::kRightAlias); }, [](App& a) { return Move(a, 1, 0); }},
+    {[](const App& a) { return Ext(a, scan::kHome) || Is(a, "\\"); },
      [](App& a) { return Move(a, -1, -1); }},
-    /* 6 */ {[](const App& a) { return Ext(a, 73); }, [](App& a) { return Move(a, 1, -1); }},
-    /* 7 */ {[](const App& a) { return Ext(a, 79); }, [](App& a) { return Move(a, -1, 1); }},
-    /* 8 */ {[](const App& a) { return Ext(a, 81); }, [](App& a) { return Move(a, 1, 1); }},
-    /* 9 */
-    {[](const App& a) { return Ext(a, 117); },
+    {[](const App& a) { return Ext(a, scan::kPgUp); }, [](App& a) { return Move(a, 1, -1); }},
+    {[](const App& a) { return Ext(a, scan::kEnd); }, [](App& a) { return Move(a, -1, 1); }},
+    {[](const App& a) { return Ext(a, scan::kPgDn); }, [](App& a) { return Move(a, 1, 1); }},
+    {[](const App& a) { return Ext(a, scan::kCtrlEnd); },
      [](App& a) -> Flow {
        a.screen.screenNumber = 2;
        return Entry::kDiscardPoint;
      }},
-    /* 10 */ {[](const App& a) { return Ext(a, 119); }, ScreenOneOrPan},
-    /* 11 */ {[](const App& a) { return Ext(a, 118); }, NextScreen},
-    /* 12 */ {[](const App& a) { return Ext(a, 132); }, PreviousScreen},
-    /* 13 */
-    {[](const App& a) { return Ext(a, 19) && a.screen.screenMode == 1; },
+    {[](const App& a) { return Ext(a, scan::kCtrlHome); }, ScreenOneOrPan},
+    {[](const App& a) { return Ext(a, scan::kCtrlPgDn); }, NextScreen},
+    {[](const App& a) { return Ext(a, scan::kCtrlPgUp); }, PreviousScreen},
+    {[](const App& a) { return Ext(a, scan::kAltR) && a.screen.screenMode == 1; },
      [](App& a) -> Flow {
-       a.loop.ioText = ExtendedKey(15);
-       a.loop.keyCode = 15;
+       a.loop.ioText = ExtendedKey(scan::kShiftTab);
+       a.loop.keyCode = scan::kShiftTab;
        return kNextRows;
      }},
-    /* 14 */
-    {[](const App& a) { return Ext(a, 20); },
+    {[](const App& a) { return Ext(a, scan::kAltT); },
      [](App& a) -> Flow {
        SetClockPosition(a);
        return Entry::kDiscardPoint;
      }},
-    /* 15 */
-    {[](const App& a) { return Ext(a, 32); },
+    {[](const App& a) { return Ext(a, scan::kAltD); },
      [](App& a) -> Flow {
        SetDatePosition(a);
        return Entry::kDiscardPoint;
      }},
-    /* 16 */ {[](const App& a) { return Ext(a, 46); }, NextCursorStyle},
-    /* 17 */
-    {[](const App& a) { return Ext(a, 15); },
+    {[](const App& a) { return Ext(a, scan::kAltC); }, NextCursorStyle},
+    {[](const App& a) { return Ext(a, scan::kShiftTab); },
      [](App& a) -> Flow {
        SwitchResolution(a);
        return Entry::kDiscardPoint;
      }},
-    /* 18 */
-    {[](const App& a) { return Ext(a, 38); },
+    {[](const App& a) { return Ext(a, scan::kAltL); },
      [](App& a) -> Flow {
        a.tools.layerLabel = a.tools.layerMark = 0;
        return Entry::kDiscardPoint;
      }},
-    /* 19 */ {[](const App& a) { return Ext(a, 93); }, NewColours},
-    /* 20 */
-    {[](const App& a) { return Ext(a, 92); },
+    {[](const App& a) { return Ext(a, scan::kShiftF10); }, NewColours},
+    {[](const App& a) { return Ext(a, scan::kShiftF9); },
      [](App& a) -> Flow {
        a.cursor.stepX = 1;
        SetStep(a);
        return Entry::kClearPoint;
      }},
-    /* 21 */ {[](const App& a) { return Ext(a, 113); }, NextBackColour},
-    /* 22 */
-    {[](const App& a) { return Ext(a, 37); },
+    {[](const App& a) { return Ext(a, scan::kAltF10); }, NextBackColour},
+    {[](const App& a) { return Ext(a, scan::kAltK); },
      [](App& a) { return Then<Entry::kDiscardPoint>(a, MacroMenu); }},
-    /* 23 */ {[](const App& a) { return Ext(a, 120); }, CursorToOrigin},
-    /* 24 */ {[](const App& a) { return Ext(a, 47); }, BottomLimit},
-    /* 25 */ {[](const App& a) { return Ext(a, 34) && Idle(a); }, GridOfKind2},
-    /* 26 */ {[](const App& a) { return Ext(a, 50); }, MeasureScale},
-    /* 27 */
-    {[](const App& a) { return ExtIn(a, 121, 129); },
+    {[](const App& a) { return Ext(a, scan::kAlt1); }, CursorToOrigin},
+    {[](const App& a) { return Ext(a, scan::kAltV); }, BottomLimit},
+    {[](const App& a) { return Ext(a, scan::kAltG) && Idle(a); }, GridOfKind2},
+    {[](const App& a) { return Ext(a, scan::kAltM); }, MeasureScale},
+    {[](const App& a) { return ExtIn(a, scan::kAlt2, scan::kAlt0); },
      [](App& a) { return Then<Entry::kDatePoint>(a, RecallPosition); }},
-    /* 28 */
-    {[](const App& a) { return ExtIn(a, 84, 113) && a.startup.hotFileFound == 1; },
+    {[](const App& a) { return ExtIn(a, scan::kShiftF1, scan::kAltF10) && a.startup.hotFileFound == 1; },
      [](App& a) { return Then<Entry::kDatePoint>(a, HotKey); }},
-    /* 29 */
-    {[](const App& a) { return ExtIn(a, 59, 66); },
-     [](App& a) { return FunctionKeyMenu(a, a.loop.keyCode - 58); }},
-    /* 30 */ {[](const App& a) { return ScanCodeOf(a.loop.ioText) > 66; }, ExtendedAbove66},
-    /* 31 */ {[](const App& a) { return Is(a, "5"); }, PixelColour},
-    /* 32 */ {IsAnchorDigit, AnchorDigit},
-    /* 33 */
+    {[](const App& a) { return ExtIn(a, scan::kF1, scan::kF8); },
+     [](App& a) { return FunctionKeyMenu(a, a.loop.keyCode - scan::kF1 + 1); }},
+    {[](const App& a) { return ScanCodeOf(a.loop.ioText) > scan::kF8; }, ExtendedAboveF8},
+    {[](const App& a) { return Is(a, "5"); }, PixelColour},
+    {IsAnchorDigit, AnchorDigit},
     {[](const App& a) { return Is(a, "@"); },
      [](App& a) -> Flow {
        Call(a, a.commands.blockPreviewGrow);
        return kNextRows;
      }},
-    /* 34 */ {[](const App& a) { return Is(a, "+"); }, [](App& a) { return ChangeStep(a, 1); }},
-    /* 35 */ {[](const App& a) { return Is(a, "-"); }, [](App& a) { return ChangeStep(a, -1); }},
-    /* 36 */ {[](const App& a) { return Is(a, "m"); }, SetReference},
-    /* 37 */ {[](const App& a) { return Is(a, "M"); }, ToReference},
-    /* 38 */ {[](const App& a) { return Is(a, "B"); }, BackColour},
-    /* 39 */
+    {[](const App& a) { return Is(a, "+"); }, [](App& a) { return ChangeStep(a, 1); }},
+    {[](const App& a) { return Is(a, "-"); }, [](App& a) { return ChangeStep(a, -1); }},
+    {[](const App& a) { return Is(a, "m"); }, SetReference},
+    {[](const App& a) { return Is(a, "M"); }, ToReference},
+    {[](const App& a) { return Is(a, "B"); }, BackColour},
     {[](const App& a) { return Is(a, "R"); },
      [](App& a) -> Flow {
        a.tools.stampContinues = 0;
        ClearStatusLine(a);
        return Entry::kDiscardPoint;
      }},
-    /* 40 */ {[](const App& a) { return Is(a, "w"); }, PenWidth},
-    /* 41 */
+    {[](const App& a) { return Is(a, "w"); }, PenWidth},
     {[](const App& a) { return Is(a, "l"); },
      [](App& a) -> Flow {
        a.tools.layerMark = (a.tools.layerMark + 1) % 2;
        a.tools.layerLabel = 1;
        return Entry::kDiscardPoint;
      }},
-    /* 42 */ {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == 1; }, Layers},
-    /* 43 */
+    {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == 1; }, Layers},
     {[](const App& a) { return Is(a, "\x0c") && a.screen.screenNumber == 1; },
      [](App& a) { return Then<Entry::kDiscardPoint>(a, a.commands.nextLayerCommand); }},
-    /* 44 */ {[](const App& a) { return Is(a, kEscText); }, Halt},
-    /* 45 */ {[](const App& a) { return Is(a, "\x13"); }, Settings},
-    /* 46 */
+    {[](const App& a) { return Is(a, kEscText); }, Halt},
+    {[](const App& a) { return Is(a, "\x13"); }, Settings},
     {[](const App& a) { return Is(a, "x"); },
      [](App& a) -> Flow {
        EnterCoordinates(a);
        return Entry::kClearPoint;
      }},
-    /* 47 */ {[](const App& a) { return Is(a, "\x10"); }, PlayMusic},
-    /* 48 */ {[](const App& a) { return Is(a, "C") && a.loop.trackMode == 7; }, CentreBlock},
-    /* 49 */ {[](const App& a) { return Is(a, "C") && Idle(a); }, ToCentre},
-    /* 50 */
+    {[](const App& a) { return Is(a, "\x10"); }, PlayMusic},
+    {[](const App& a) { return Is(a, "C") && a.loop.trackMode == TrackMode::kBlockDrag; }, CentreBlock},
+    {[](const App& a) { return Is(a, "C") && Idle(a); }, ToCentre},
     {[](const App& a) { return SlashOrBlank(a) && Idle(a); },
      [](App& a) -> Flow { return MenuNumberQuestion(a); }},
-    /* 51 */ {[](const App& a) { return Is(a, "g") && Idle(a); }, Grid},
-    /* 52 */
+    {[](const App& a) { return Is(a, "g") && Idle(a); }, Grid},
     {[](const App& a) { return Is(a, "s") && Idle(a) && a.tools.pathKind == 0; },
      [](App& a) { return DrawingAlone(a, false); }},
-    /* 53 */
     {[](const App& a) { return Is(a, "S") && Idle(a); },
      [](App& a) { return DrawingAlone(a, true); }},
-    /* 54 */
     {[](const App& a) { return (Is(a, "u") || Is(a, "U")) && Idle(a); },
      [](App& a) { return StoreOnScreen(a, Is(a, "u") ? 1 : 2); }},
-    /* 55 */
-    {[](const App& a) { return Is(a, "k") && a.loop.trackMode == 7; },
+    {[](const App& a) { return Is(a, "k") && a.loop.trackMode == TrackMode::kBlockDrag; },
      [](App& a) { return Then<Entry::kKeyPoint>(a, a.commands.stampBlock); }},
-    /* 56 */
     {[](const App& a) { return Is(a, "k") && !Idle(a); },
      [](App& a) -> Flow {
        CaptureToStore(a);
        return Entry::kClearPoint;
      }},
-    /* 57 */
     {[](const App& a) { return Is(a, "[") || Is(a, "]"); },
      [](App& a) { return TurnAngle(a, (Is(a, "[") ? -1 : 1) * a.cursor.stepX / 50.0); }},
-    /* 58 */
     {[](const App& a) { return Is(a, "}") || Is(a, "{"); },
      [](App& a) { return SnapAngle(a, Is(a, "}")); }},
-    /* 59 */
     {[](const App& a) { return Is(a, "\n"); },
      [](App& a) { return Then<Entry::kRefreshPoint>(a, StorePosition); }},
-    /* 60 */
     {[](const App& a) { return Is(a, "\x1a") && a.tools.transformStep == 8; },
      [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.enlargeFrame); }},
-    /* 61 */ {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "l"; }, NewStroke},
-    /* 62 */ {[](const App& a) { return Is(a, "\b") && a.tools.pathCount != 0; }, TakePointBack},
-    /* 63 */ {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "c"; }, PauseSketch},
-    /* 64 */ {[](const App& a) { return Is(a, kCrText) && a.tools.pathKey == "C"; }, ResumeSketch},
-    /* 65 */
+    {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "l"; }, NewStroke},
+    {[](const App& a) { return Is(a, "\b") && a.tools.pathCount != 0; }, TakePointBack},
+    {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "c"; }, PauseSketch},
+    {[](const App& a) { return Is(a, kCrText) && a.tools.pathKey == "C"; }, ResumeSketch},
     {[](const App& a) { return Is(a, kCrText); }, [](App& a) -> Flow { return EnterAction(a); }},
-    /* 66 */
     {[](const App& a) { return Is(a, "h") && a.loop.activeMenu == 0 && a.screen.menuShown == 1; },
      [](App& a) -> Flow {
        ShowHelp(a, 0);
        return Entry::kRefreshPoint;
      }},
-    /* 67 */
     {[](const App& a) { return Is(a, "Q"); },
      [](App& a) -> Flow {
        a.cursor.acceleration = (a.cursor.acceleration + 1) % 2;
        return Entry::kDatePoint;
      }},
-    /* 68 */ {[](const App& a) { return Is(a, "H") || Is(a, "h") || Is(a, "?"); }, TogglePanel},
-    /* 69 */ {[](const App& a) { return Is(a, "("); }, [](App& a) { return ShiftPicture(a, -1); }},
-    /* 70 */ {[](const App& a) { return Is(a, ")"); }, [](App& a) { return ShiftPicture(a, 1); }},
-    /* 71 */
+    {[](const App& a) { return Is(a, "H") || Is(a, "h") || Is(a, "?"); }, TogglePanel},
+    {[](const App& a) { return Is(a, "("); }, [](App& a) { return ShiftPicture(a, -1); }},
+    {[](const App& a) { return Is(a, ")"); }, [](App& a) { return ShiftPicture(a, 1); }},
     {[](const App& a) { return Is(a, "i"); },
      [](App& a) -> Flow {
        a.cursor.stepYFactor = a.cursor.stepYFactor % 2 + 1;
        return Entry::kStepPoint;
      }},
-    /* 72 */ {[](const App& a) { return Is(a, "$"); }, ScreenRatio},
+    {[](const App& a) { return Is(a, "$"); }, ScreenRatio},
 }};
 
-// Steps 4 and 5 of Enter: a fill repeats, or the chosen menu acts at the cursor.
+// Enter with no point pending: the last fill repeats, or the chosen menu acts at the cursor.
 Flow RepeatOrMenuAction(App& app) {
   const int fill = app.tools.lastFill;
   CommandTable& t = app.commands;
@@ -656,7 +625,7 @@ void StepToggle(App& app) {
 
 Entry EnterAction(App& app) {
   ToolFlags& t = app.tools;
-  if (t.figureStage == 7) return Then<Entry::kClearPoint>(app, app.commands.addSplinePoint).value();
+  if (t.figureStage == FigureStage::kSpline) return Then<Entry::kClearPoint>(app, app.commands.addSplinePoint).value();
   if (app.loop.activeMenu == 6) {
     if (t.pathCount != 0) return Then<Entry::kClearPoint>(app, app.commands.addPoint).value();
     Call(app, app.commands.pathMenu);

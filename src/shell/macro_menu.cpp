@@ -3,6 +3,7 @@
 
 #include "platform/data_files.h"
 #include "platform/errors.h"
+#include "platform/scan_codes.h"
 #include "shell/app.h"
 #include "shell/macros.h"
 #include "shell/menus.h"
@@ -18,8 +19,8 @@ constexpr char kHotFileName[] = "TESSARY.HOT";
 constexpr std::size_t kHotRecordBytes = 31;
 constexpr std::size_t kHotNameOffset = 4;
 constexpr std::size_t kHotNameBytes = 14;
-// Record n of the hot-key file belongs to the extended key n + 82.
-constexpr int kHotScanBase = 82;
+// Record n of the hot-key file belongs to the extended key n + 82: Shift-F1 has record 2.
+constexpr int kHotScanBase = scan::kShiftF1 - 2;
 
 bool IsMacroMenuKey(const std::string& key) {
   return key == kCrText || key == "r" || key == "c" || key == "e";

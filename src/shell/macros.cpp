@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/app.h"
 #include "shell/cursor.h"
 #include "shell/prompts.h"
@@ -15,10 +16,10 @@ namespace tess {
 
 namespace {
 
+constexpr int kLeftScan = scan::kLeft;
 constexpr char kCtrlZ = 26;
 // Ctrl-Z ends a text file, so a recorded Ctrl-Z is stored as Ctrl-Q.
 constexpr char kCtrlZStored = 17;
-constexpr int kLeftScan = 75;
 // A count beyond this is taken as this many presses; it keeps the counter in range.
 constexpr long kMaxRepeat = 1L << 30;
 // Levels above this show nothing more than this one; it keeps "*" counts in range.

@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/command_loop.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
@@ -17,13 +18,13 @@ namespace tess {
 
 namespace {
 
+using scan::kF1;
+using scan::kF8;
+using scan::kUp;
+using scan::kLeft;
+using scan::kRight;
+using scan::kDown;
 constexpr int kStatusRow = 25;
-constexpr int kF1 = 59;
-constexpr int kF8 = 66;
-constexpr int kUp = 72;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kDown = 80;
 // Half a blink of the key letter in the prompt; the wait sleeps in the host meanwhile.
 constexpr int kBlinkMs = 250;
 constexpr int kPanelBottom = 82;
@@ -55,10 +56,9 @@ void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
     d.MoveTextCursor(static_cast<int>(i) + 1, 1);
     d.WriteText(std::string_view(lines[i]).substr(0, width));
   }
-  auto& scratch = app.store.cursorImage;
   for (int y = 0; y <= kTextStripsBottom; y += kStripRows) {
-    d.CaptureBlock(0, y, 128 - 8 * shown, y + kStripRows - 1, scratch);
-    d.PlaceBlock(0, y, scratch, PlaceMode::kInverse);
+    d.PlaceBlock(0, y, d.CaptureBlock(0, y, 128 - 8 * shown, y + kStripRows - 1),
+                 PlaceMode::kInverse);
   }
   LoadCursorShapes(app);
 }
@@ -67,7 +67,7 @@ void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
 bool ShowMenu(App& app) {
   LoopState& l = app.loop;
   const int m = l.activeMenu;
-  const bool panel = app.screen.menuShown == 1 && l.trackMode == 0 && app.tools.pathKind == 0;
+  const bool panel = app.screen.menuShown == 1 && l.trackMode == TrackMode::kCursor && app.tools.pathKind == 0;
   if (panel) {
     std::vector<std::string> lines;
     for (int r = 1; r <= 9; ++r) lines.push_back(MenuItemText(app, m, r));

@@ -6,6 +6,7 @@
 
 #include "platform/mbf.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/app.h"
 #include "shell/cursor.h"
 #include "shell/macros.h"
@@ -15,13 +16,13 @@ namespace tess {
 
 namespace {
 
+using scan::kAlt1;
+using scan::kAlt0;
 constexpr int kPositionFile = 1;
 constexpr int kPositionRecordBytes = 8;
 constexpr int kPositionExtension = 9;
-constexpr int kAlt1 = 120;
-constexpr int kAlt0 = 129;
-// Record n + 1 belongs to Alt-n; the scan codes of Alt-1 ... Alt-0 run from 120.
-constexpr int kRecordScanBase = 118;
+// Record n + 1 belongs to Alt-n: Alt-1 has record 2.
+constexpr int kRecordScanBase = scan::kAlt1 - 2;
 
 std::string PositionFileName(const App& app) {
   return "TESSARY." + app.text.extension(kPositionExtension);

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/app.h"
 #include "shell/cursor.h"
 #include "shell/macros.h"
@@ -18,17 +19,17 @@ namespace tess {
 
 namespace {
 
+using scan::kAltP;
+using scan::kF10;
+using scan::kUp;
+using scan::kLeft;
+using scan::kRight;
+using scan::kDown;
 constexpr int kStatusRow = 25;
 constexpr char kBlock = static_cast<char>(219);
 constexpr char kEnter = '\r';
 constexpr char kBackspace = '\b';
 constexpr char kEsc = '\x1b';
-constexpr int kAltP = 25;
-constexpr int kF10 = 68;
-constexpr int kUp = 72;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kDown = 80;
 constexpr int kMenuNumbers = 11;
 // How long a timed pause sleeps between its idle tasks, so it does not spin.
 constexpr auto kPauseTick = std::chrono::milliseconds(50);
@@ -125,7 +126,8 @@ void ListDrive(App& app, const std::string& letter) {
   d.ClearScreen();
   d.MoveTextCursor(1, 1);
   l.filePrefix = drive.empty() ? "" : UpperCase(drive) + ":";
-  app.loop.trackMode = 1;
+  // Any preview kind makes EndPreview redraw the drawing over the listing.
+  app.loop.trackMode = TrackMode::kPolygon;
   ListKind(app, l.fileKind);
   if (l.fileKind == 3) {
     ListKind(app, 6);
@@ -161,11 +163,12 @@ std::string TypeFileName(App& app) {
 
 void AbandonCommand(App& app) {
   ToolFlags& t = app.tools;
-  t.lastFill = t.transformStep = t.shapeStep = t.figureStage = t.shadeStep = 0;
+  t.lastFill = t.transformStep = t.shapeStep = t.shadeStep = 0;
+  t.figureStage = FigureStage::kNone;
   t.pathKind = t.pathCount = t.blockShown = t.sheetLoaded = 0;
   t.pathKey.clear();
   app.loop.activeMenu = 0;
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   app.cursor.acceleration = app.cursor.savedAcceleration;
   app.m.files.CloseAll();
   app.macro.macroPlayLevel = 0;

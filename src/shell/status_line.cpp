@@ -164,8 +164,8 @@ void ShowScreenLabel(App& app) {
 }
 
 void CaptureStatusStrip(App& app) {
-  app.m.display.CaptureBlock(0, kStripTop, app.screen.screenWidth - 1, kStripBottom,
-                             app.store.statusImage);
+  app.m.display.CaptureBlock(0, kStripTop, app.screen.screenWidth - 1, kStripBottom)
+      .WriteWords(app.store.statusImage);
 }
 
 void UpdateCoordFormat(App& app) {

@@ -14,36 +14,68 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scan_codes.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
 
-// Scan codes of the extended keys the tests type.
-namespace scan {
-inline constexpr int kShiftTab = 15;
-inline constexpr int kAltR = 19;
-inline constexpr int kAltK = 37;
-inline constexpr int kF2 = 60;
-inline constexpr int kF3 = 61;
-inline constexpr int kF9 = 67;
-inline constexpr int kLeft = 75;
-inline constexpr int kRight = 77;
-inline constexpr int kDown = 80;
-inline constexpr int kShiftF1 = 84;
-inline constexpr int kShiftF2 = 85;
-inline constexpr int kCtrlEnd = 117;
-inline constexpr int kCtrlHome = 119;
-inline constexpr int kAlt3 = 122;
-}  // namespace scan
+namespace scan = tess::scan;
 
 inline std::string Ext(int scanCode) {
   return std::string{'\0', static_cast<char>(scanCode)};
 }
 
+using Keys = std::vector<std::pair<std::string, int>>;
+
+// The key string of a key name: Enter, Esc, Tab, Backspace, Space, LF (Ctrl-Enter),
+// an extended key named as in scan_codes.h without its k ("F2", "Right",
+// "ShiftTab", "Alt3"), or else the name itself as typed characters ("r", "$").
+inline std::string NamedKey(const std::string& name) {
+  static const std::map<std::string, std::string> kPlain = {
+      {"Enter", "\r"}, {"Esc", "\x1b"}, {"Tab", "\t"}, {"Backspace", "\b"}, {"Space", " "},
+      {"LF", "\n"}};
+  static const std::map<std::string, int> kExtended = {
+      {"ShiftTab", scan::kShiftTab}, {"AltR", scan::kAltR},         {"AltS", scan::kAltS},
+      {"AltK", scan::kAltK},         {"F1", scan::kF1},             {"F2", scan::kF2},
+      {"F3", scan::kF3},             {"F8", scan::kF8},             {"F9", scan::kF9},
+      {"F10", scan::kF10},           {"Home", scan::kHome},         {"Up", scan::kUp},
+      {"PgUp", scan::kPgUp},         {"Left", scan::kLeft},         {"Right", scan::kRight},
+      {"End", scan::kEnd},           {"Down", scan::kDown},         {"PgDn", scan::kPgDn},
+      {"ShiftF1", scan::kShiftF1},   {"ShiftF2", scan::kShiftF2},   {"CtrlEnd", scan::kCtrlEnd},
+      {"CtrlHome", scan::kCtrlHome}, {"CtrlPgDn", scan::kCtrlPgDn}, {"CtrlPgUp", scan::kCtrlPgUp},
+      {"Alt1", scan::kAlt1},         {"Alt2", scan::kAlt2},         {"Alt3", scan::kAlt3}};
+  if (const auto p = kPlain.find(name); p != kPlain.end()) return p->second;
+  if (const auto e = kExtended.find(name); e != kExtended.end()) return Ext(e->second);
+  return name;
+}
+
+// Key-file records typed by name, blank-separated: "F2 r Right*40 Enter y". A
+// name*n is one record of n presses.
+inline Keys KeysNamed(const std::string& names) {
+  Keys keys;
+  std::istringstream in(names);
+  std::string word;
+  while (in >> word) {
+    const auto star = word.rfind('*');
+    int count = 1;
+    if (star != std::string::npos && star > 0 && star + 1 < word.size()) {
+      count = std::stoi(word.substr(star + 1));
+      word.resize(star);
+    }
+    keys.push_back({NamedKey(word), count});
+  }
+  return keys;
+}
+
+// Appends keys typed by name.
+inline void Press(Keys& keys, const std::string& names) {
+  const Keys more = KeysNamed(names);
+  keys.insert(keys.end(), more.begin(), more.end());
+}
+
 // A configuration in the low resolution with the default settings and ratio 1.2.
 inline constexpr char kConfigM[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n";
-
-using Keys = std::vector<std::pair<std::string, int>>;
 
 // Types an answer and Enter.
 inline void Type(Keys& keys, const std::string& text) {

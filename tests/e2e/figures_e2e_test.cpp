@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace e2e::scan;
+using namespace tess::scan;
 
 using e2e::Ext;
 using e2e::Keys;

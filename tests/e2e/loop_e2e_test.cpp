@@ -7,16 +7,12 @@
 
 namespace {
 
-using namespace e2e::scan;
-
-using e2e::Ext;
 using e2e::KeyFile;
 
 using e2e::kConfigM;
 
 // Step 8 by F9, three steps right, the reference there, two half-ratio steps down.
-const std::vector<std::pair<std::string, int>> kMoves = {
-    {"n", 1}, {Ext(kF9), 1}, {Ext(kRight), 3}, {"m", 1}, {Ext(kDown), 2}};
+const e2e::Keys kMoves = e2e::KeysNamed("n F9 Right*3 m Down*2");
 
 TEST(LoopE2E, MovesStepAndReferenceShowOnTheStatusLine) {
   e2e::ScratchDir dir;
@@ -31,8 +27,7 @@ TEST(LoopE2E, MovesStepAndReferenceShowOnTheStatusLine) {
 TEST(LoopE2E, ResolutionSwitchKeepsTheUserUnits) {
   e2e::ScratchDir dir;
   auto keys = kMoves;
-  keys.push_back({Ext(kShiftTab), 1});
-  keys.push_back({"M", 1});  // back to the reference point, now at x 348
+  e2e::Press(keys, "ShiftTab M");  // M: back to the reference point, now at x 348
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, KeyFile(keys));
   EXPECT_EQ(shot.Text(2, 25, 1, 19), " 174.0 120.0   0.00");
   EXPECT_EQ(shot.Text(2, 25, 34, 3), "  8");
@@ -43,9 +38,7 @@ TEST(LoopE2E, ResolutionSwitchKeepsTheUserUnits) {
 TEST(LoopE2E, StoredDrawingWritesTheWorkspaceAndComesBackAfterAnotherScreen) {
   e2e::ScratchDir dir;
   auto keys = kMoves;
-  keys.push_back({"u", 1});  // the first capture writes the workspace picture
-  keys.push_back({Ext(kCtrlEnd), 1});
-  keys.push_back({Ext(kCtrlHome), 1});
+  e2e::Press(keys, "u CtrlEnd CtrlHome");  // the first capture writes the workspace picture
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, KeyFile(keys));
   const std::string picture = e2e::ReadFile(dir / "WORKSP1.PIC");
   ASSERT_EQ(picture.size(), 7u + 16384u);

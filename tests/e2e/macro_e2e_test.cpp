@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace e2e::scan;
+using namespace tess::scan;
 
 using e2e::Ext;
 using e2e::KeyFile;
@@ -21,11 +21,9 @@ std::map<std::string, std::string> DriveB(const e2e::ScratchDir& dir) {
 // Answers the opening question, then records SESS: a box is drawn and kept,
 // the cursor stored under Alt-3, moved away and brought back.
 std::vector<std::pair<std::string, int>> RecordedSession() {
-  return {{"n", 1},        {Ext(kAltK), 1}, {"c", 1},         {"S", 1},        {"E", 1},
-          {"S", 1},        {"S", 1},        {"\r", 1},        {Ext(kF9), 1},   {Ext(kRight), 3},
-          {"m", 1},        {Ext(kDown), 2}, {Ext(kF2), 1},    {"r", 1},        {Ext(kRight), 3},
-          {Ext(kDown), 3}, {"\r", 1},       {"y", 1},         {"\n", 1},       {Ext(kAlt3), 1},
-          {Ext(kLeft), 5}, {Ext(kAlt3), 1}, {Ext(kRight), 1}, {Ext(kAltK), 1}, {"e", 1}};
+  return e2e::KeysNamed(
+      "n AltK c S E S S Enter F9 Right*3 m Down*2 F2 r Right*3 Down*3 Enter y LF Alt3 Left*5 "
+      "Alt3 Right AltK e");
 }
 
 TEST(MacroE2E, RecordedSessionPlayedFromTheCommandLineGivesTheSameScreen) {
@@ -55,7 +53,7 @@ TEST(MacroE2E, ShippedHotKeysPlayTheDemoMacros) {
   e2e::ScratchDir dir;
   e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
   e2e::CopyData(dir.path(), {"TESSARY.HOT", "DEMO1.MCR", "DEMO2.MCR"});
-  e2e::WriteFile(dir / "keys.mcr", KeyFile({{"n", 1}, {Ext(kShiftF1), 1}, {Ext(kShiftF2), 1}}));
+  e2e::WriteFile(dir / "keys.mcr", KeyFile(e2e::KeysNamed("n ShiftF1 ShiftF2")));
   EXPECT_EQ(e2e::Run(dir.path(), "tessary",
                      {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"}, DriveB(dir)),
             3);

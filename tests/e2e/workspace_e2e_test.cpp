@@ -7,9 +7,6 @@
 
 namespace {
 
-using namespace e2e::scan;
-
-using e2e::Ext;
 using e2e::Keys;
 
 int BoxLeft(int i) {
@@ -19,11 +16,9 @@ int BoxLeft(int i) {
 // Draws box i (F2 "r") at its own column and keeps it: one capture a box.
 void KeptBox(Keys& keys, int i) {
   e2e::GoTo(keys, BoxLeft(i), 20);
-  keys.push_back({Ext(kF2), 1});
-  keys.push_back({"r", 1});
+  e2e::Press(keys, "F2 r");
   e2e::GoTo(keys, BoxLeft(i) + 5, 40);
-  keys.push_back({"\r", 1});
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "Enter y");
 }
 
 // True when column x of the picture holds any ink in the drawing rows.

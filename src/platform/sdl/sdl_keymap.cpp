@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 
 namespace tess {
 
@@ -38,16 +39,16 @@ struct CursorKey {
   int ctrlScanCode;
 };
 constexpr std::array<CursorKey, 10> kCursorKeys{{
-    {SDLK_HOME, 71, 119},
-    {SDLK_UP, 72, 0},
-    {SDLK_PAGEUP, 73, 132},
-    {SDLK_LEFT, 75, 115},
-    {SDLK_RIGHT, 77, 116},
-    {SDLK_END, 79, 117},
-    {SDLK_DOWN, 80, 0},
-    {SDLK_PAGEDOWN, 81, 118},
-    {SDLK_INSERT, 82, 0},
-    {SDLK_DELETE, 83, 0},
+    {SDLK_HOME, scan::kHome, scan::kCtrlHome},
+    {SDLK_UP, scan::kUp, 0},
+    {SDLK_PAGEUP, scan::kPgUp, scan::kCtrlPgUp},
+    {SDLK_LEFT, scan::kLeft, scan::kCtrlLeft},
+    {SDLK_RIGHT, scan::kRight, scan::kCtrlRight},
+    {SDLK_END, scan::kEnd, scan::kCtrlEnd},
+    {SDLK_DOWN, scan::kDown, 0},
+    {SDLK_PAGEDOWN, scan::kPgDn, scan::kCtrlPgDn},
+    {SDLK_INSERT, scan::kIns, 0},
+    {SDLK_DELETE, scan::kDel, 0},
 }};
 
 // Keypad keys: the character with Num Lock, the cursor key without (0 = none).
@@ -85,7 +86,7 @@ constexpr std::string_view kShifted = "~!@#$%^&*()_+{}|:\"<>?";
 // Alt-letter scan codes follow the rows of the keyboard.
 int AltLetterScanCode(char letter) {
   constexpr std::array<std::pair<std::string_view, int>, 3> kRows{
-      {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}};
+      {{"qwertyuiop", scan::kAltQ}, {"asdfghjkl", scan::kAltA}, {"zxcvbnm", scan::kAltZ}}};
   for (const auto& [row, first] : kRows) {
     const auto at = row.find(letter);
     if (at != std::string_view::npos) return first + static_cast<int>(at);
@@ -96,10 +97,10 @@ int AltLetterScanCode(char letter) {
 Key FunctionKey(SDL_Keycode key, Modifiers m) {
   if (key < SDLK_F1 || key > SDLK_F10) return std::nullopt;
   const int n = static_cast<int>(key - SDLK_F1);
-  if (m.alt) return Extended(104 + n);
-  if (m.ctrl) return Extended(94 + n);
-  if (m.shift) return Extended(84 + n);
-  return Extended(59 + n);
+  if (m.alt) return Extended(scan::kAltF1 + n);
+  if (m.ctrl) return Extended(scan::kCtrlF1 + n);
+  if (m.shift) return Extended(scan::kShiftF1 + n);
+  return Extended(scan::kF1 + n);
 }
 
 Key CursorKeyPress(SDL_Keycode key, Modifiers m) {
@@ -132,7 +133,7 @@ Key ControlKeyPress(SDL_Keycode key, Modifiers m) {
     case SDLK_BACKSPACE:
       return Char(m.ctrl ? 127 : 8);
     case SDLK_TAB:
-      return m.shift ? Extended(15) : Char(9);
+      return m.shift ? Extended(scan::kShiftTab) : Char(9);
     default:
       return std::nullopt;
   }
@@ -145,10 +146,10 @@ Key LetterPress(char letter, Modifiers m) {
 }
 
 Key AltPress(char c) {
-  if (c >= '1' && c <= '9') return Extended(120 + (c - '1'));
-  if (c == '0') return Extended(129);
-  if (c == '-') return Extended(130);
-  if (c == '=') return Extended(131);
+  if (c >= '1' && c <= '9') return Extended(scan::kAlt1 + (c - '1'));
+  if (c == '0') return Extended(scan::kAlt0);
+  if (c == '-') return Extended(scan::kAltMinus);
+  if (c == '=') return Extended(scan::kAltEquals);
   return std::nullopt;
 }
 
@@ -165,7 +166,7 @@ Key CtrlPress(char c) {
     case '-':
       return Char(31);
     case '2':
-      return Extended(3);
+      return Extended(scan::kCtrl2);
     case ' ':
       return Char(' ');
     default:

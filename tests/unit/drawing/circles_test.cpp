@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/keyboard.h"
 #include "shell/drawing_store.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(CirclesTest, RingsGrowOutwardsFromTheMarkedRadius) {
     Start(c.key, 200, 100);
     MoveTo(200 + c.moveX, 100 + c.moveY);
     EXPECT_EQ(Finish(), Entry::kAfterCommand);
-    EXPECT_EQ(app->tools.figureStage, 0);
+    EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
     EXPECT_EQ(app->cursor.centreX, 200);
     ExpectAround(200, 100, c.ink, c.paper);
   }
@@ -127,7 +128,7 @@ TEST_P(ArcTest, QuarterArcFromStraightAboveToStraightLeft) {
   Start(GetParam(), 200, 100);
   MoveTo(200, 80);
   EXPECT_EQ(Finish(), Entry::kClearPoint);  // the radius is fixed; the end follows
-  EXPECT_EQ(app->tools.figureStage, 2);
+  EXPECT_EQ(app->tools.figureStage, FigureStage::kArcEnd);
   EXPECT_NEAR(app->preview.arcStart, 1.571, 1e-3);
   MoveTo(180, 100);
   EXPECT_EQ(Finish(), Entry::kAfterCommand);
@@ -139,10 +140,10 @@ TEST_P(ArcTest, QuarterArcFromStraightAboveToStraightLeft) {
 INSTANTIATE_TEST_SUITE_P(ArcAndSector, ArcTest, ::testing::Values("a", "A"));
 
 TEST_F(CirclesTest, ArcWithTheCursorOnTheCentreIsADimensionError) {
-  Press({ExtendedKey(61), "a", "\r"});
+  Press({ExtendedKey(scan::kF3), "a", "\r"});
   RunLoopUntilIdle(Entry::kKeyPoint);
   EXPECT_EQ(StatusText(1, 15), "Dimension error");
-  EXPECT_EQ(app->tools.figureStage, 0);  // F3 afterwards opens the menu afresh
+  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);  // F3 afterwards opens the menu afresh
 }
 
 // Each move erases exactly what the previous one drew: after a run of moves the

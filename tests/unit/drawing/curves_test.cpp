@@ -11,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "platform/sound.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(CurvesTest, SineWaveHasOnePointPerColumnToTheCursor) {
     EXPECT_EQ(Pixel(100 + i, y), 1) << "point " << i;
   }
   ExpectPoints({{115, 120}, {145, 80}}, {{99, 100}, {161, 100}, {115, 80}});
-  EXPECT_EQ(app->tools.figureStage, 0);
+  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
 }
 
 TEST_F(CurvesTest, SinePreviewErasesItselfAfterTheAnchorMoved) {
@@ -150,7 +151,7 @@ TEST_F(CurvesTest, EscapeStopsTheSpiral) {
   } catch (const Resume& r) {
     EXPECT_EQ(r.entry, Entry::kAfterCommand);
   }
-  EXPECT_EQ(app->tools.figureStage, 0);
+  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
   EXPECT_EQ(Pixel(276, 96), 0);
 }
 
@@ -210,9 +211,9 @@ TEST_F(CurvesTest, SplineRefusesAPointWhoseCurveWouldNotFit) {
 TEST_F(CurvesTest, BackspaceTakesTheLastSplinePointBack) {
   app->cursor.stepX = 4;
   app->cursor.acceleration = 0;  // a move would swallow the next key waiting
-  Press({ExtendedKey(61), "b", ExtendedKey(77), "\r", "\b", ExtendedKey(61)});
+  Press({ExtendedKey(scan::kF3), "b", ExtendedKey(scan::kRight), "\r", "\b", ExtendedKey(scan::kF3)});
   RunLoopUntilIdle(Entry::kKeyPoint);  // stops at the keep question
-  EXPECT_EQ(app->tools.figureStage, 0);
+  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
   EXPECT_EQ(app->cursor.cursorX, 154);  // the cursor went to the removed point
   ExpectPoints({{150, 100}}, {{152, 100}, {154, 100}});
 }

@@ -54,7 +54,7 @@ class PreviewTest : public test::AppFixture {
     Display& d = machine->display;
     d.DrawLine(0, 0, w / 2 - 1, h - 1, 1, BoxForm::kFilledBox);
     d.DrawLine(w / 2, 0, w - 1, h - 1, 2, BoxForm::kFilledBox);
-    d.CaptureBlock(0, 0, w - 1, h - 1, app->store.imageBuffer);
+    d.CaptureBlock(0, 0, w - 1, h - 1).WriteWords(app->store.imageBuffer);
     d.ClearScreen();
     app->preview.blockWidth = 2 * w;
     app->preview.blockHeight = h;
@@ -65,7 +65,7 @@ const std::string kBlank(2 * 7680, '\0');
 
 struct EraseCase {
   const char* name;
-  int trackMode;
+  TrackMode trackMode;
   std::function<void(App&)> setUp;
 };
 
@@ -92,14 +92,14 @@ TEST_P(PreviewEraseTest, ARunOfMovesLeavesOnlyTheLastFigure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PreviewEraseTest,
-    ::testing::Values(EraseCase{"Polygon", 1, [](App& a) { a.preview.polygonSides = 5; }},
-                      EraseCase{"Circle", 2, [](App&) {}}, EraseCase{"Ellipse", 3, [](App&) {}},
-                      EraseCase{"Rectangle", 8, [](App&) {}}, EraseCase{"Sine", 9, [](App&) {}},
-                      EraseCase{"ArcRadius", 10, [](App& a) { a.tools.figureStage = 1; }}),
+    ::testing::Values(EraseCase{"Polygon", TrackMode::kPolygon, [](App& a) { a.preview.polygonSides = 5; }},
+                      EraseCase{"Circle", TrackMode::kCircle, [](App&) {}}, EraseCase{"Ellipse", TrackMode::kEllipse, [](App&) {}},
+                      EraseCase{"Rectangle", TrackMode::kRectangle, [](App&) {}}, EraseCase{"Sine", TrackMode::kSine, [](App&) {}},
+                      EraseCase{"ArcRadius", TrackMode::kArc, [](App& a) { a.tools.figureStage = FigureStage::kRadius; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewTest, PolygonStartsAtDistanceFromTheAnchorAndKeepsItsRadius) {
-  app->loop.trackMode = 1;
+  app->loop.trackMode = TrackMode::kPolygon;
   Anchor(150, 100);
   MoveTo(200, 100);
   for (auto [x, y] : {std::pair{200, 100}, {125, 143}, {125, 57}}) EXPECT_EQ(Pixel(x, y), 1);
@@ -110,7 +110,7 @@ TEST_F(PreviewTest, PolygonStartsAtDistanceFromTheAnchorAndKeepsItsRadius) {
 TEST_F(PreviewTest, PathSegmentShowsItsSlopeOrVert) {
   const std::vector<std::pair<int, std::string>> cases = {
       {160, "-45.00"}, {150, " Vert "}, {140, " 45.00"}};
-  app->loop.trackMode = 4;
+  app->loop.trackMode = TrackMode::kPath;
   app->tools.pathCount = 1;
   Anchor(150, 100);
   for (const auto& [x, shown] : cases) {
@@ -126,7 +126,7 @@ TEST_F(PreviewTest, PathSegmentShowsItsSlopeOrVert) {
 }
 
 TEST_F(PreviewTest, FreehandKeepsEverySegment) {
-  app->loop.trackMode = 5;
+  app->loop.trackMode = TrackMode::kFreehand;
   Anchor(100, 100);
   machine->display.RunTurtle("bm100,100");
   MoveTo(120, 100);
@@ -139,7 +139,7 @@ TEST_F(PreviewTest, StampRefusesAMovePastTheEdgeWithALowTone) {
   Recorder tones;
   machine->sound.SetSink(tones);
   TwoColourBlock(40, 10);
-  app->loop.trackMode = 6;
+  app->loop.trackMode = TrackMode::kStamp;
   app->loop.objectCommand = "R";
   Anchor(200, 50);
   MoveTo(290, 50);
@@ -157,7 +157,7 @@ TEST_F(PreviewTest, StampRefusesAMovePastTheEdgeWithALowTone) {
 
 TEST_F(PreviewTest, DragShowsTheBlockClippedAtTheEdgeAndWholeAwayFromIt) {
   TwoColourBlock(40, 10);
-  app->loop.trackMode = 7;
+  app->loop.trackMode = TrackMode::kBlockDrag;
   Anchor(100, 50);
   ClipBlockToScreen(*app);
   PlaceFloatingBlock(*app, 100, 50, PlaceMode::kXor);

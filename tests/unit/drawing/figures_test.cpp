@@ -11,6 +11,7 @@
 #include "drawing/pen_offsets.h"
 #include "platform/keyboard.h"
 #include "shell/app_fixture.h"
+#include "platform/scan_codes.h"
 
 namespace tess {
 namespace {
@@ -60,12 +61,12 @@ TEST(PenOffsets, RunFromMinusHalfToHalfWithExactlyWidthValues) {
 TEST_F(FiguresTest, TriangleHasItsThreeVerticesAndClosesOnTheFirst) {
   EXPECT_EQ(Start(150, 100, {"p", "\r"}), Entry::kClearPoint);
   EXPECT_EQ(app->tools.shapeStep, 3);
-  EXPECT_EQ(app->loop.trackMode, 1);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kPolygon);
   EXPECT_EQ(app->loop.statusText, "M45");
   MoveTo(200, 100);
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
   EXPECT_EQ(app->tools.shapeStep, 0);
-  EXPECT_EQ(app->loop.trackMode, 0);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   for (auto [x, y] : {std::pair{200, 100}, {125, 143}, {125, 57}}) EXPECT_EQ(Pixel(x, y), 1);
   EXPECT_EQ(Pixel(125, 100), 1);  // the closing left edge
   EXPECT_EQ(Pixel(150, 100), 0);
@@ -110,7 +111,7 @@ TEST_F(FiguresTest, PenWidthThreeDrawsNineShiftedPolygons) {
 TEST_F(FiguresTest, ThickBoxIsThreeNestedOutlinesGrowingOutwards) {
   app->loop.penWidth = 3;
   EXPECT_EQ(Start(140, 80, {"r"}), Entry::kClearPoint);
-  EXPECT_EQ(app->loop.trackMode, 8);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
   MoveTo(100, 50);  // the corners are put in order
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
   EXPECT_EQ(app->tools.shapeStep, 0);
@@ -125,7 +126,7 @@ TEST_F(FiguresTest, ThickBoxIsThreeNestedOutlinesGrowingOutwards) {
 
 TEST_F(FiguresTest, AltRFillsTheBoxIgnoringThePen) {
   app->loop.penWidth = 3;
-  Start(100, 50, {ExtendedKey(19)});
+  Start(100, 50, {ExtendedKey(scan::kAltR)});
   MoveTo(109, 59);
   FigureMenu(*app);
   EXPECT_EQ(Count(100, 50, 109, 59, 1), 100);
@@ -252,7 +253,7 @@ TEST_F(FiguresTest, OutlineOfADiscRecoloursItsRimOnly) {
 }
 
 TEST_F(FiguresTest, ArrowKeysOfTheMenuReadTheNextKey) {
-  Start(100, 50, {"a", ExtendedKey(30), "o"});
+  Start(100, 50, {"a", ExtendedKey(scan::kAltA), "o"});
   EXPECT_EQ(app->tools.shapeStep, 4);
   EXPECT_EQ(app->figures.figureKey, "o");
 }

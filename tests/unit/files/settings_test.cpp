@@ -8,6 +8,7 @@
 
 #include "scoped_env.h"
 #include "shell/app_fixture.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -16,7 +17,7 @@ const std::string kEnter = "\r";
 const std::string kEsc = "\x1b";
 const std::string kBack = "\b";
 const std::string kCtrlS = "\x13";
-const std::string kRight = ExtendedKey(77);
+const std::string kRight = ExtendedKey(scan::kRight);
 
 constexpr int kPage1Column = 59;
 constexpr int kPage2Column = 44;

@@ -5,6 +5,7 @@
 
 #include "platform/errors.h"
 #include "shell/app_fixture.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -18,16 +19,16 @@ class CommandLoopTest : public AppFixture {
 TEST_F(CommandLoopTest, KeepStoresTheScreenAndDiscardPutsItBack) {
   app->store.updateEvery = 1;
   machine->video.SetPixel(1, 10, 10, 2);
-  app->loop.trackMode = 3;
+  app->loop.trackMode = TrackMode::kEllipse;
   app->colour.backColour = 2;
   app->colour.savedBackColour = 1;
   EXPECT_EQ(Run(Entry::kKeepPoint), Entry::kObjectReset);
-  EXPECT_EQ(app->loop.trackMode, 0);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   EXPECT_EQ(app->colour.backColour, 1);
   machine->display.DrawLine(0, 50, 319, 50, 3);  // a command draws
-  app->loop.trackMode = 3;
+  app->loop.trackMode = TrackMode::kEllipse;
   EXPECT_EQ(Run(Entry::kDiscardPoint), Entry::kObjectReset);
-  EXPECT_EQ(app->loop.trackMode, 0);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   EXPECT_EQ(Pixel(10, 10), 2);
   EXPECT_EQ(Pixel(100, 50), 0);
 }
@@ -82,7 +83,7 @@ TEST_F(CommandLoopTest, RefreshShowsLayerOverlayAndGrid) {
   app->screen.originX = 4;
   machine->display.ClearScreen();
   machine->video.SetPixel(1, 7, 7, 3);
-  machine->display.CaptureBlock(0, 0, 319, 191, app->store.pageImage);
+  machine->display.CaptureBlock(0, 0, 319, 191).WriteWords(app->store.pageImage);
   machine->display.ClearScreen();
   Run(Entry::kRefreshPoint);
   EXPECT_EQ(Pixel(7, 7), 3);
@@ -184,14 +185,14 @@ TEST_F(CommandLoopTest, LoopRecoversFromErrorsAndResumes) {
     ++passes;
     if (passes == 1) throw DosError(ErrorKind::kInvalidCall);
     if (passes == 2) {
-      a.loop.trackMode = 6;
+      a.loop.trackMode = TrackMode::kStamp;
       throw Resume{Entry::kDiscardPoint};
     }
   };
-  app->loop.trackMode = 0;
+  app->loop.trackMode = TrackMode::kCursor;
   EXPECT_EQ(RunLoopUntilIdle(Entry::kPassTop), 3);  // waits for a key that never comes
   EXPECT_EQ(passes, 3);  // error -> ClearPoint; Resume -> DiscardPoint ... PassTop
-  EXPECT_EQ(app->loop.trackMode, 0);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
 }
 
 }  // namespace
@@ -200,10 +201,10 @@ TEST_F(CommandLoopTest, LoopRecoversFromErrorsAndResumes) {
 namespace tess::test {
 namespace {
 
-constexpr int kRightKey = 77;
-constexpr int kDownKey = 80;
-constexpr int kLeftKey = 75;
-constexpr int kShiftTab = 15;
+constexpr int kRightKey = scan::kRight;
+constexpr int kDownKey = scan::kDown;
+constexpr int kLeftKey = scan::kLeft;
+using scan::kShiftTab;
 
 // A short session through the key map: keep, step, moves, reference point, resolution.
 TEST_F(CommandLoopTest, SessionThroughTheKeyMap) {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "shell/app_fixture.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
 
-constexpr int kDown = 80;
-constexpr int kRight = 77;
+using scan::kDown;
+using scan::kRight;
 
 class CursorTest : public AppFixture {
  protected:
@@ -252,7 +253,7 @@ TEST_F(CursorTest, PreviewFollowsInsteadOfTheCursor) {
     ++calls;
     AcceptMove(a);
   };
-  app->loop.trackMode = 2;
+  app->loop.trackMode = TrackMode::kCircle;
   app->cursor.newCursorX = 77;
   app->cursor.offsetX = 5;  // the anchor is not wrapped or copied to the reference here
   app->cursor.offsetY = 6;
@@ -273,7 +274,7 @@ TEST_F(CursorTest, MarkedRectangleOperations) {
   PlaceAt(200, 150);
   StartRectangle(*app);
   EXPECT_EQ(app->loop.statusText, "BoxM10");
-  EXPECT_EQ(app->loop.trackMode, 8);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
   EXPECT_EQ(c.blockX1, 200);
   EXPECT_EQ(c.refX, 200);
   EXPECT_DOUBLE_EQ(c.refY, 150);
@@ -294,9 +295,9 @@ TEST_F(CursorTest, EndPreviewWipesOverlaysOrJustTheCursor) {
   CaptureToStore(*app);
   ToggleCursor(*app);
   machine->video.SetPixel(1, 10, 10, 2);  // a preview drawn over the drawing
-  app->loop.trackMode = 4;
+  app->loop.trackMode = TrackMode::kPath;
   EndPreview(*app);
-  EXPECT_EQ(app->loop.trackMode, 0);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   EXPECT_EQ(Pixel(10, 10), 0);
   EXPECT_EQ(Pixel(50, 50), 0);  // the cursor went with the redraw
   ToggleCursor(*app);

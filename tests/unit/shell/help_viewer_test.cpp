@@ -12,13 +12,14 @@
 #include "scoped_env.h"
 #include "shell/app_fixture.h"
 #include "shell/menus.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
 
 const std::string kEsc = "\x1b";
-const std::string kPgUp = ExtendedKey(73);
-const std::string kPgDn = ExtendedKey(81);
+const std::string kPgUp = ExtendedKey(scan::kPgUp);
+const std::string kPgDn = ExtendedKey(scan::kPgDn);
 constexpr int kHelpFileNumber = 4;
 // Topic 0 at record 2, topic 1 at 4, topic 2 at 5, topic 14 at 3, topic 15 at 50.
 const char kIndex[] = "002 004 005 026 026 026 026 026 026 026 026 026 026 026 003 050";

@@ -7,6 +7,7 @@
 
 #include "shell/app_fixture.h"
 #include "shell/key_map.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -44,33 +45,33 @@ const std::vector<KeyCase>& Cases() {
   static const std::vector<KeyCase> cases = {
       {"VerticalBarMovesLeft", 1, [](App& a) { Steps(a, 8, 8); }, "|", {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 142); }},
-      {"LeftKeyMovesLeft", 1, [](App& a) { Steps(a, 8, 8); }, Ext(75), {}, Entry::kKeyPoint,
+      {"LeftKeyMovesLeft", 1, [](App& a) { Steps(a, 8, 8); }, Ext(scan::kLeft), {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 142); }},
       {"BackQuoteMovesDown", 1, [](App& a) { Steps(a, 8, 8); }, "`", {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.cursor.cursorY, 108); }},
       {"TildeMovesUpByHalfStep", 1, [](App& a) { Steps(a, 8, 8); a.cursor.stepYFactor = 2; },
        "~", {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.cursor.cursorY, 96); }},
-      {"PgDnMovesDiagonally", 1, [](App& a) { Steps(a, 8, 4); }, Ext(81), {}, Entry::kKeyPoint,
+      {"PgDnMovesDiagonally", 1, [](App& a) { Steps(a, 8, 4); }, Ext(scan::kPgDn), {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 158);
          EXPECT_DOUBLE_EQ(a.cursor.cursorY, 104); }},
-      {"ShiftTabToMode2", 1, NoSetup, Ext(15), {}, Entry::kDiscardPoint,
+      {"ShiftTabToMode2", 1, NoSetup, Ext(scan::kShiftTab), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 2); }},
-      {"ShiftTabBackToMode1", 2, NoSetup, Ext(15), {}, Entry::kDiscardPoint,
+      {"ShiftTabBackToMode1", 2, NoSetup, Ext(scan::kShiftTab), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 1); }},
-      {"AltRFromMode1", 1, NoSetup, Ext(19), {}, Entry::kDiscardPoint,
+      {"AltRFromMode1", 1, NoSetup, Ext(scan::kAltR), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 2); }},
-      {"AltRInMode2DoesNothing", 2, NoSetup, Ext(19), {}, Entry::kClearPoint,
+      {"AltRInMode2DoesNothing", 2, NoSetup, Ext(scan::kAltR), {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenMode, 2); }},
       {"CtrlPgDnFrom4To1", 1, [](App& a) { a.screen.screenNumber = 4; },
-       Ext(118), {}, Entry::kDiscardPoint,
+       Ext(scan::kCtrlPgDn), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 1); }},
-      {"CtrlPgUpFrom1Stays", 1, NoSetup, Ext(132), {}, Entry::kDiscardPoint,
+      {"CtrlPgUpFrom1Stays", 1, NoSetup, Ext(scan::kCtrlPgUp), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 1); }},
-      {"CtrlEndToScreen2", 1, NoSetup, Ext(117), {}, Entry::kDiscardPoint,
+      {"CtrlEndToScreen2", 1, NoSetup, Ext(scan::kCtrlEnd), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 2); }},
       {"CtrlHomeBackToScreen1", 1, [](App& a) { a.screen.screenNumber = 3; },
-       Ext(119), {}, Entry::kDiscardPoint,
+       Ext(scan::kCtrlHome), {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 1); }},
       {"MinusFromOneGivesZero", 1, NoSetup, "-", {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 0);
@@ -78,46 +79,46 @@ const std::vector<KeyCase>& Cases() {
          EXPECT_DOUBLE_EQ(a.cursor.stepY, 0); }},
       {"MinusFromZeroGivesMinusOne", 1, [](App& a) { Steps(a, 0, 0); }, "-", {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, -1); }},
-      {"StepZeroDoesNotMove", 1, [](App& a) { Steps(a, 0, 0); }, Ext(77), {}, Entry::kKeyPoint,
+      {"StepZeroDoesNotMove", 1, [](App& a) { Steps(a, 0, 0); }, Ext(scan::kRight), {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 150); }},
-      {"NegativeStepReverses", 1, [](App& a) { Steps(a, -1, -1); }, Ext(77), {}, Entry::kKeyPoint,
+      {"NegativeStepReverses", 1, [](App& a) { Steps(a, -1, -1); }, Ext(scan::kRight), {}, Entry::kKeyPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 149); }},
-      {"F9ToLastStep", 1, NoSetup, Ext(67), {}, Entry::kStepPoint,
+      {"F9ToLastStep", 1, NoSetup, Ext(scan::kF9), {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 8); }},
-      {"F9BackToOne", 1, [](App& a) { Steps(a, 8, 8); }, Ext(67), {}, Entry::kStepPoint,
+      {"F9BackToOne", 1, [](App& a) { Steps(a, 8, 8); }, Ext(scan::kF9), {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
       {"PlusSetsBoth", 1, NoSetup, "+", {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 2); EXPECT_EQ(a.cursor.lastStep, 2); }},
-      {"ShiftF9StepOne", 1, [](App& a) { Steps(a, 8, 8); }, Ext(92), {}, Entry::kClearPoint,
+      {"ShiftF9StepOne", 1, [](App& a) { Steps(a, 8, 8); }, Ext(scan::kShiftF9), {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
       {"DollarZeroIsTinyRatio", 1, NoSetup, "$", {"0", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.screen.screenRatio, 0.00001); }},
       {"DollarSetsRatio", 1, NoSetup, "$", {"1", ".", "2", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_NEAR(a.screen.screenRatio, 1.2, 1e-6); }},
       {"AltV250KeepsDefault", 1, [](App& a) { a.cursor.bottomLimit = 100; },
-       Ext(47), {"2", "5", "0", kEnter}, Entry::kClearPoint,
+       Ext(scan::kAltV), {"2", "5", "0", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.bottomLimit, 191); }},
-      {"AltVSetsLimit", 1, NoSetup, Ext(47), {"1", "5", "0", kEnter}, Entry::kClearPoint,
+      {"AltVSetsLimit", 1, NoSetup, Ext(scan::kAltV), {"1", "5", "0", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.bottomLimit, 150); }},
       {"AltVEmptyChangesNothing", 1, [](App& a) { a.cursor.bottomLimit = 100; },
-       Ext(47), {kEnter}, Entry::kClearPoint,
+       Ext(scan::kAltV), {kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.bottomLimit, 100); }},
       {"AltM25MakesScale4", 1, [](App& a) { a.cursor.distance = 100; },
-       Ext(50), {"2", "5", kEnter}, Entry::kClearPoint,
+       Ext(scan::kAltM), {"2", "5", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.screen.unitScale, 4); }},
       {"AltMAtZeroDistanceKeepsScale", 1, [](App& a) { a.cursor.distance = 0; },
-       Ext(50), {"5", kEnter}, Entry::kClearPoint,
+       Ext(scan::kAltM), {"5", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.screen.unitScale, 1); }},
       {"AltF10Mode2Toggles", 2, [](App& a) { a.colour.backColour = 1; },
-       Ext(113), {}, Entry::kDatePoint,
+       Ext(scan::kAltF10), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 0); }},
-      {"AltF10Mode2Up", 2, NoSetup, Ext(113), {}, Entry::kDatePoint,
+      {"AltF10Mode2Up", 2, NoSetup, Ext(scan::kAltF10), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 1); }},
       {"AltF10Mode1Runs", 1, [](App& a) { a.colour.backColour = 2; },
-       Ext(113), {}, Entry::kDatePoint,
+       Ext(scan::kAltF10), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 3); }},
       {"AltF10Mode1Wraps", 1, [](App& a) { a.colour.backColour = 3; },
-       Ext(113), {}, Entry::kDatePoint,
+       Ext(scan::kAltF10), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 0); }},
       {"OpenParenFallsThrough", 1, NoSetup, "(", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.screen.hPosition, 44);
@@ -125,8 +126,8 @@ const std::vector<KeyCase>& Cases() {
       {"CloseParenFallsThrough", 1, NoSetup, ")", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.screen.hPosition, 46); }},
       {"UnknownKey", 1, NoSetup, "z", {}, Entry::kClearPoint, nullptr},
-      {"UnknownLowExtendedKey", 1, NoSetup, Ext(16), {}, Entry::kClearPoint, nullptr},
-      {"OtherHighExtendedKey", 1, NoSetup, Ext(115), {}, Entry::kDatePoint, nullptr},
+      {"UnknownLowExtendedKey", 1, NoSetup, Ext(scan::kAltQ), {}, Entry::kClearPoint, nullptr},
+      {"OtherHighExtendedKey", 1, NoSetup, Ext(scan::kCtrlLeft), {}, Entry::kDatePoint, nullptr},
       {"QTogglesAcceleration", 1, [](App& a) { a.cursor.acceleration = 1; },
        "Q", {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.cursor.acceleration, 0); }},
@@ -165,16 +166,16 @@ const std::vector<KeyCase>& Cases() {
          EXPECT_EQ(a.colour.savedBackColour, 2); }},
       {"EscHalts", 1, [](App& a) {
          a.loop.activeMenu = 3;
-         a.loop.trackMode = 2;
-         a.tools.figureStage = 4;
+         a.loop.trackMode = TrackMode::kCircle;
+         a.tools.figureStage = FigureStage::kRose;
          a.tools.pathKey = "l";
          a.loop.objectCommand = "m";
        },
        "\x1b", {"x"}, Entry::kDiscardPoint,
        [](const App& a) {
          EXPECT_EQ(a.loop.activeMenu, 0);
-         EXPECT_EQ(a.loop.trackMode, 0);
-         EXPECT_EQ(a.tools.figureStage, 0);
+         EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor);
+         EXPECT_EQ(a.tools.figureStage, FigureStage::kNone);
          EXPECT_EQ(a.tools.pathKey, "");
          EXPECT_EQ(a.loop.objectCommand, "n"); }},
       {"SlashNineTogglesStep", 1, NoSetup, "/", {"9", kEnter}, Entry::kClearPoint,
@@ -187,26 +188,26 @@ const std::vector<KeyCase>& Cases() {
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); }},
       {"SlashWhileLineRecordsStartsStroke", 1, [](App& a) {
          a.tools.pathKey = "l";
-         a.loop.trackMode = 4;
+         a.loop.trackMode = TrackMode::kPath;
        },
        "/", {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.penUp, 1); EXPECT_EQ(a.loop.trackMode, 0); }},
-      {"BlankPausesSketch", 1, [](App& a) { a.tools.pathKey = "c"; a.loop.trackMode = 5; },
+       [](const App& a) { EXPECT_EQ(a.tools.penUp, 1); EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor); }},
+      {"BlankPausesSketch", 1, [](App& a) { a.tools.pathKey = "c"; a.loop.trackMode = TrackMode::kFreehand; },
        " ", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pathKey, "C"); }},
       {"EnterResumesSketch", 1, [](App& a) { a.tools.pathKey = "C"; },
        kEnter, {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pathKey, "c"); EXPECT_EQ(a.loop.trackMode, 5); }},
+       [](const App& a) { EXPECT_EQ(a.tools.pathKey, "c"); EXPECT_EQ(a.loop.trackMode, TrackMode::kFreehand); }},
       {"F3OpensItsMenu", 1, [](App& a) { a.commands.toolMenus[3] = PassTopHandler; },
-       Ext(61), {}, Entry::kPassTop,
+       Ext(scan::kF3), {}, Entry::kPassTop,
        nullptr},
       {"F3OnChosenMenuActsLikeEnter", 1, [](App& a) {
          a.loop.activeMenu = 5;
          a.commands.menuActions[5] = AfterCommandHandler;
        },
-       Ext(61), {}, Entry::kAfterCommand,
+       Ext(scan::kF3), {}, Entry::kAfterCommand,
        nullptr},
-      {"F1WithoutHandlerShowsTheMenu", 1, NoSetup, Ext(59), {"q"}, Entry::kClearPoint,
+      {"F1WithoutHandlerShowsTheMenu", 1, NoSetup, Ext(scan::kF1), {"q"}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); EXPECT_EQ(a.loop.ioText, "q"); }},
       {"EnterOnChosenMenu", 1, [](App& a) {
          a.loop.activeMenu = 2;
@@ -215,7 +216,7 @@ const std::vector<KeyCase>& Cases() {
        kEnter, {}, Entry::kAfterCommand,
        nullptr},
       {"EnterAddsSplinePoint", 1, [](App& a) {
-         a.tools.figureStage = 7;
+         a.tools.figureStage = FigureStage::kSpline;
          a.commands.addSplinePoint = [](App& b) { ++b.tools.pathCount; };
        },
        kEnter, {}, Entry::kClearPoint,
@@ -225,7 +226,7 @@ const std::vector<KeyCase>& Cases() {
        nullptr},
       {"EnterAlone", 1, NoSetup, kEnter, {}, Entry::kClearPoint, nullptr},
       {"BackspaceTakesSplinePointBack", 1, [](App& a) {
-         a.tools.figureStage = 7;
+         a.tools.figureStage = FigureStage::kSpline;
          a.tools.pathCount = 3;
          a.tools.pathX[2] = 40;
          a.tools.pathY[2] = 50;
@@ -250,29 +251,29 @@ const std::vector<KeyCase>& Cases() {
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 33);
          EXPECT_DOUBLE_EQ(a.cursor.cursorY, 44); }},
       {"CCentresTheWholeBlockNotItsClippedPart", 1, [](App& a) {
-         a.loop.trackMode = 7;
+         a.loop.trackMode = TrackMode::kBlockDrag;
          a.preview.blockWidth = 200;  // 100 pixels
          a.store.imageBuffer[0] = 60;  // narrowed by the drag preview
        },
        "C", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 110); }},
-      {"Alt1ToTopLeft", 1, NoSetup, Ext(120), {}, Entry::kDatePoint,
+      {"Alt1ToTopLeft", 1, NoSetup, Ext(scan::kAlt1), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 0); EXPECT_DOUBLE_EQ(a.cursor.cursorY, 0); }},
       {"AltGSetsGridOfKind2", 1, [](App& a) { a.colour.drawColour = 3; },
-       Ext(34), {}, Entry::kRefreshPoint,
+       Ext(scan::kAltG), {}, Entry::kRefreshPoint,
        [](const App& a) { EXPECT_EQ(a.tools.gridKind, 2); EXPECT_EQ(a.tools.gridColour, 3); }},
       {"gTurnsGridOff", 1, [](App& a) { a.tools.gridKind = 1; }, "g", {}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.tools.gridKind, 0); }},
-      {"kKeepsPreviewDrawing", 1, [](App& a) { a.loop.trackMode = 2; }, "k", {}, Entry::kClearPoint,
+      {"kKeepsPreviewDrawing", 1, [](App& a) { a.loop.trackMode = TrackMode::kCircle; }, "k", {}, Entry::kClearPoint,
        nullptr},
       {"uStoresOnScreen1", 1, [](App& a) { a.screen.screenNumber = 2; },
        "u", {}, Entry::kObjectReset,
        [](const App& a) { EXPECT_EQ(a.screen.screenNumber, 2); }},
       {"HTogglesPanel", 1, NoSetup, "H", {}, Entry::kRefreshPoint,
        [](const App& a) { EXPECT_EQ(a.screen.menuShown, 0); }},
-      {"AltCNextCursorStyle", 1, NoSetup, Ext(46), {}, Entry::kDatePoint,
+      {"AltCNextCursorStyle", 1, NoSetup, Ext(scan::kAltC), {}, Entry::kDatePoint,
        [](const App& a) { EXPECT_EQ(a.cursor.cursorStyle, 1); }},
-      {"AltTSetsClock", 1, NoSetup, Ext(20), {"2", ",", "3", kEnter}, Entry::kDiscardPoint,
+      {"AltTSetsClock", 1, NoSetup, Ext(scan::kAltT), {"2", ",", "3", kEnter}, Entry::kDiscardPoint,
        [](const App& a) { EXPECT_EQ(a.screen.clockPosition, 128 * 3 + 2); }},
       {"OpenBracketTurnsAngle", 1, [](App& a) { Steps(a, 25, 25); }, "[", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_DOUBLE_EQ(a.cursor.newAngle, -0.5); }},
@@ -304,7 +305,7 @@ TEST_F(KeyMapTest, EachKeyChangesItsStateAndContinues) {
 }
 
 TEST_F(KeyMapTest, AltRTakenAsShiftTabOnlyOnce) {
-  app->loop.ioText = Ext(19);
+  app->loop.ioText = Ext(scan::kAltR);
   EXPECT_EQ(DispatchKey(*app), Entry::kDiscardPoint);
   EXPECT_EQ(app->screen.screenMode, 2);
   EXPECT_EQ(app->loop.keyCode, 15);
@@ -314,7 +315,7 @@ TEST_F(KeyMapTest, ShiftF10StartsColoursAfresh) {
   app->colour.drawColour = 3;
   app->colour.backColour = 2;
   app->commands.nextDrawColour = [](App& a) { ++a.colour.drawColour; };
-  app->loop.ioText = Ext(93);
+  app->loop.ioText = Ext(scan::kShiftF10);
   EXPECT_EQ(DispatchKey(*app), Entry::kClearPoint);
   EXPECT_EQ(app->colour.drawColour, 1);
   EXPECT_EQ(app->colour.backColour, 0);

@@ -12,16 +12,17 @@
 #include "shell/key_map.h"
 #include "shell/macros.h"
 #include "shell/prompts.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
 
 using namespace std::string_literals;
 
-constexpr int kAltK = 37;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kShiftF2 = 85;
+using scan::kAltK;
+using scan::kLeft;
+using scan::kRight;
+using scan::kShiftF2;
 
 std::string Ext(int scanCode) {
   return ExtendedKey(scanCode);

@@ -15,19 +15,20 @@
 
 #include "shell/app_fixture.h"
 #include "shell/macros.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
 
 const std::string kEnter = "\r";
 const std::string kEsc = "\x1b";
-const std::string kUp = ExtendedKey(72);
-const std::string kLeft = ExtendedKey(75);
-const std::string kRight = ExtendedKey(77);
-const std::string kDown = ExtendedKey(80);
+const std::string kUp = ExtendedKey(scan::kUp);
+const std::string kLeft = ExtendedKey(scan::kLeft);
+const std::string kRight = ExtendedKey(scan::kRight);
+const std::string kDown = ExtendedKey(scan::kDown);
 
 std::string F(int n) {
-  return ExtendedKey(58 + n);
+  return ExtendedKey(scan::kF1 - 1 + n);
 }
 
 class MenusTest : public AppFixture {
@@ -68,10 +69,10 @@ TEST_F(MenusTest, ArrowsWalkKeyKindsThenItems) {
       {{kRight, kEnter}, "a"},                                       // first press: item 2
       {{kRight, kRight, kEnter}, "b"},                               // plain letter first
       {{kRight, kRight, kRight, kEnter}, "B"},                       // then S: the capital
-      {{kRight, kRight, kRight, kRight, kEnter}, ExtendedKey(30)},   // then A: the code
+      {{kRight, kRight, kRight, kRight, kEnter}, ExtendedKey(scan::kAltA)},   // then A: the code
       {{kRight, kRight, kRight, kRight, kRight, kEnter}, "c"},       // then the next item
       {{kDown, kDown, kDown, kDown, kDown, kDown, kEnter}, "\x03"},  // Ctrl-C
-      {{kRight, kRight, kRight, kLeft, kEnter}, ExtendedKey(30)},    // kinds ignore direction
+      {{kRight, kRight, kRight, kLeft, kEnter}, ExtendedKey(scan::kAltA)},    // kinds ignore direction
       {{kUp, kEnter}, "d"},                                          // up from 1: last non-empty
       {{kUp, kUp, kEnter}, "c"},
       {{kRight, kLeft, kEnter}, kEnter},  // back on item 1
@@ -110,13 +111,15 @@ TEST_F(MenusTest, SelectorTellsLoopWhereToGoOnLeaving) {
   struct Case {
     std::string key;
     int menuShown;
-    int trackMode;
+    TrackMode trackMode;
     Entry entry;
   };
   const std::vector<Case> cases = {
-      {kEsc, 1, 0, Entry::kDiscardPoint},  // the panel was drawn
-      {"n", 1, 0, Entry::kDiscardPoint},  {"N", 0, 0, Entry::kClearPoint},
-      {" ", 0, 0, Entry::kClearPoint},    {"/", 1, 3, Entry::kClearPoint},
+      {kEsc, 1, TrackMode::kCursor, Entry::kDiscardPoint},  // the panel was drawn
+      {"n", 1, TrackMode::kCursor, Entry::kDiscardPoint},
+      {"N", 0, TrackMode::kCursor, Entry::kClearPoint},
+      {" ", 0, TrackMode::kCursor, Entry::kClearPoint},
+      {"/", 1, TrackMode::kEllipse, Entry::kClearPoint},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -196,7 +199,7 @@ TEST(MenuBlink, KeyLetterBlinksWhileTheSelectorWaits) {
   app.screen.menuShown = 0;
   machine.display.SetScreenMode(1);
   app.text.menuText[1] = {"T:a b", "title", "a alpha", "b beta", "", "", "", "", "", ""};
-  machine.keyboard.Push(ExtendedKey(77));
+  machine.keyboard.Push(ExtendedKey(scan::kRight));
   app.loop.activeMenu = 1;
   MenuSelect(app);
   EXPECT_EQ(app.loop.ioText, "a");

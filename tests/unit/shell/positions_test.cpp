@@ -6,13 +6,14 @@
 #include "platform/mbf.h"
 #include "shell/key_map.h"
 #include "shell/macros.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
 
 using namespace std::string_literals;
 
-constexpr int kAlt3 = 122;
+using scan::kAlt3;
 constexpr int kAlt5 = 124;
 
 class PositionTest : public AppFixture {

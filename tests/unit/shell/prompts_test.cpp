@@ -10,6 +10,7 @@
 #include "shell/app_fixture.h"
 #include "shell/macros.h"
 #include "shell/prompts.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -17,9 +18,9 @@ namespace {
 const std::string kEnter = "\r";
 const std::string kBack = "\b";
 const std::string kBlockChar(1, static_cast<char>(219));
-const std::string kUp = ExtendedKey(72);
-const std::string kDown = ExtendedKey(80);
-const std::string kRight = ExtendedKey(77);
+const std::string kUp = ExtendedKey(scan::kUp);
+const std::string kDown = ExtendedKey(scan::kDown);
+const std::string kRight = ExtendedKey(scan::kRight);
 
 class PromptsTest : public AppFixture {
  protected:
@@ -59,7 +60,7 @@ TEST_F(PromptsTest, InlineEditingKeysGiveTheAnswer) {
       {"SlashCancels", {"4", "/"}, "/"},
       {"BlankCancels", {"4", " "}, "/"},
       {"BackspaceOnEmptyIgnored", {kBack, "7", kEnter}, "7"},
-      {"OtherExtendedKeysIgnored", {ExtendedKey(59), "x", kEnter}, "x"},
+      {"OtherExtendedKeysIgnored", {ExtendedKey(scan::kF1), "x", kEnter}, "x"},
       {"EnterAloneIsEmpty", {kEnter}, ""},
   };
   for (const EditCase& c : cases) {
@@ -115,7 +116,7 @@ TEST_F(PromptsTest, FileNameDefaultThenCompletion) {
 
 TEST_F(PromptsTest, FileNameEditingAndFirstWord) {
   app->loop.fileKind = 2;
-  Type({"m", "y", "q", kBack, " ", "p", "l", "a", "n", ExtendedKey(72), kEnter});
+  Type({"m", "y", "q", kBack, " ", "p", "l", "a", "n", ExtendedKey(scan::kUp), kEnter});
   AskFileName(*app);
   EXPECT_EQ(app->loop.fileName, "my");
   CompleteFileName(*app);
@@ -131,7 +132,7 @@ TEST_F(PromptsTest, DriveLetterListsTheDriveAndPrefixesTheName) {
   AskFileName(*app);
   EXPECT_EQ(app->loop.fileName, "A:CASTLE");
   EXPECT_EQ(app->loop.filePrefix, "");
-  EXPECT_EQ(app->loop.trackMode, 1);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kPolygon);
   EXPECT_EQ(ScreenText(1, 1, 26), "CASTLE  .PIC TOWER   .PIC ");
   EXPECT_EQ(StatusText(1, 13), "A:File name [");
 }
@@ -228,7 +229,7 @@ TEST_F(PromptsTest, WaitKeyQuietMarksPlaybackAndRecordsNothing) {
 TEST_F(PromptsTest, AskLineEditsFromItsColumnAndStopsAtTheRowEnd) {
   app->loop.answerText = "Title";
   app->loop.loopIndex = 1;
-  Type({"A", "B", kBack, "C", ExtendedKey(75), kEnter});
+  Type({"A", "B", kBack, "C", ExtendedKey(scan::kLeft), kEnter});
   AskLine(*app);
   EXPECT_EQ(app->loop.answerText, "AC");
   app->loop.loopIndex = 30;
@@ -247,9 +248,9 @@ TEST_F(PromptsTest, ChosenItemShowsMessageNineAndTheItemText) {
 }
 
 TEST_F(PromptsTest, AltPWithoutMacroAsksAndReturnsAtOnce) {
-  Type({ExtendedKey(25), "9", "9", kEnter});
+  Type({ExtendedKey(scan::kAltP), "9", "9", kEnter});
   ReadCommandKey(*app);
-  EXPECT_EQ(app->loop.ioText, ExtendedKey(25));
+  EXPECT_EQ(app->loop.ioText, ExtendedKey(scan::kAltP));
   EXPECT_EQ(app->loop.keyCode, 25);
   EXPECT_EQ(app->loop.pauseStart, 0);  // 12:00:00
   EXPECT_TRUE(machine->keyboard.Empty());
@@ -308,8 +309,8 @@ TEST_F(PauseTest, PauseInsideTheHourLastsItsSeconds) {
 TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
   PlayMacro("a|1\r\n");
   app->loop.activeMenu = 3;
-  app->loop.trackMode = 2;
-  app->tools.figureStage = 4;
+  app->loop.trackMode = TrackMode::kCircle;
+  app->tools.figureStage = FigureStage::kRose;
   app->tools.pathKey = "l";
   app->cursor.savedAcceleration = 0;
   Type({"\x1b", "y"});
@@ -320,8 +321,8 @@ TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
     EXPECT_EQ(r.entry, Entry::kAfterCommand);
   }
   EXPECT_EQ(app->loop.activeMenu, 0);
-  EXPECT_EQ(app->loop.trackMode, 0);
-  EXPECT_EQ(app->tools.figureStage, 0);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
+  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
   EXPECT_EQ(app->tools.pathKey, "");
   EXPECT_EQ(app->cursor.acceleration, 0);
   EXPECT_EQ(app->macro.macroPlayLevel, 0);
@@ -336,7 +337,7 @@ TEST_F(PromptsTest, EscOtherKeyGoesOnAndF10ChangesColour) {
   EXPECT_EQ(StatusText(1, 20), std::string(20, ' '));
   int colourChanges = 0;
   app->commands.nextDrawColour = [&](App&) { ++colourChanges; };
-  Press(ExtendedKey(68));
+  Press(ExtendedKey(scan::kF10));
   CheckInterrupt(*app);
   Press("q");
   CheckInterrupt(*app);

@@ -219,7 +219,8 @@ TEST_F(StatusLineTest, CaptureStatusStripTakesRows192To199) {
   EXPECT_EQ(app->store.statusImage[1], 8);
   machine->display.ClearScreen();
   machine->video.SetPixel(1, 100, 191, 3);
-  machine->display.PlaceBlock(0, 192, app->store.statusImage, PlaceMode::kReplace);
+  machine->display.PlaceBlock(0, 192, BlockImage::FromWords(app->store.statusImage),
+                              PlaceMode::kReplace);
   EXPECT_EQ(machine->video.bytes(), shown);
 }
 
