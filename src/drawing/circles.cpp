@@ -120,7 +120,7 @@ Entry BeginArcEnd(App& app) {
   p.arcEnd = CursorAngle(app);
   app.tools.figureStage = Stage::kArcEnd;
   p.arcStart = p.arcEnd;
-  if (app.commands.figurePreview) app.commands.figurePreview(app);
+  app.commands.Run(ToolCommand::kPreviewFigure, app);
   return Entry::kClearPoint;
 }
 

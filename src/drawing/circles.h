@@ -21,8 +21,9 @@ double CursorAngle(App& app);
 double CircleRatio(const App& app);
 
 // Previews that follow the cursor (the preview dispatcher calls them and then AcceptMove).
-void PreviewCircle(App& app);   // TrackMode::kCircle: circle or arc, radius follows
-void PreviewEllipse(App& app);  // TrackMode::kEllipse: ellipse in the box from the anchor to the cursor
-void PreviewArc(App& app);      // TrackMode::kArc: arc whose radius or end follows
+void PreviewCircle(App& app);  // TrackMode::kCircle: circle or arc, radius follows
+void PreviewEllipse(
+    App& app);              // TrackMode::kEllipse: ellipse in the box from the anchor to the cursor
+void PreviewArc(App& app);  // TrackMode::kArc: arc whose radius or end follows
 
 }  // namespace tess

@@ -76,7 +76,8 @@ std::optional<PlaceMode> StampMode(const std::string& key) {
   if (key == "R" || key == "S") return PlaceMode::kOr;
   if (key == "r" || key == "s") return PlaceMode::kXor;
   if (key == "\x12" || key == "\x13") return PlaceMode::kAnd;
-  if (key == ExtendedKey(scan::kAltR) || key == ExtendedKey(scan::kAltS)) return PlaceMode::kReplace;
+  if (key == ExtendedKey(scan::kAltR) || key == ExtendedKey(scan::kAltS))
+    return PlaceMode::kReplace;
   return std::nullopt;
 }
 

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   tess::Machine machine(*frontend, tess::DriveMap::FromEnvironment(),
                         tess::PrinterTarget::FromEnvironment());
   tess::App app(machine);
-  tess::RegisterTools(app);
+  tess::RegisterTools(app.commands);
   const int status = RunProgram(app, options->macro);
   try {
     WriteOutputs(*options, machine);

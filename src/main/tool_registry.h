@@ -1,10 +1,10 @@
-// Fills the shell's command table with the commands of the tool subsystems.
+// Fills the shell's command registry with the commands of the tool subsystems.
 #pragma once
 
-#include "shell/app.h"
+#include "shell/command_table.h"
 
 namespace tess {
 
-void RegisterTools(App& app);
+void RegisterTools(CommandTable& table);
 
 }  // namespace tess

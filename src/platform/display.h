@@ -28,7 +28,6 @@ enum class BoxForm { kLine, kBox, kFilledBox };
 // Combining modes of PlaceBlock.
 enum class PlaceMode { kReplace, kInverse, kOr, kAnd, kXor };
 
-
 // Turtle state kept between RunTurtle calls, as the original interpreter did.
 struct TurtlePen {
   double x = 0;

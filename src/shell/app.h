@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "shell/command_table.h"
 #include "shell/text_table.h"
 
 namespace tess {
@@ -264,38 +265,6 @@ struct CurveState {
   double ringRatio = 1;   // vertical-to-horizontal, handed to DrawEllipse
   double roseLeaves = 3;
   double spiralTurns = 1;
-};
-
-struct App;
-using Command = std::function<Entry(App&)>;
-
-// Commands of the tool subsystems, filled by the program's top level so the
-// shell reaches them without including their headers.
-struct CommandTable {
-  std::array<Command, 13> toolMenus;        // 1-12: a menu's handler when opened
-  std::array<Command, 13> menuActions;      // Enter / F-key on a chosen menu
-  std::function<void(App&)> figurePreview;  // redraw the preview of trackMode
-  std::function<void(App&)> showAngleAndPreview;
-  std::function<void(App&)> applyColours;
-  std::function<void(App&)> nextDrawColour;
-  std::function<void(App&)> drawGrid;
-  std::function<Entry(App&)> settingsScreen;
-  // Commands the key map reaches; an empty one does nothing and its key goes on as its row says.
-  std::function<void(App&)> panCommand;
-  std::function<void(App&)> gridCommand;
-  std::function<void(App&)> layerCommand;
-  std::function<void(App&)> nextLayerCommand;
-  std::function<void(App&)> saveWindowCells;
-  std::function<void(App&)> enlargeFrame;
-  std::function<void(App&)> addSplinePoint;
-  std::function<void(App&)> pathMenu;
-  std::function<void(App&)> addPoint;
-  std::function<void(App&)> drawPath;
-  std::function<void(App&)> repeatColourFill;
-  std::function<void(App&)> hatchCore;
-  std::function<void(App&)> tileFill;
-  std::function<void(App&)> blockPreviewGrow;  // "@": the placed block grows by stepX
-  std::function<void(App&)> stampBlock;        // "k" while a block is placed
 };
 
 struct App {

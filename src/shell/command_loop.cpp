@@ -17,22 +17,9 @@
 
 namespace tess {
 
-void DrawOverlays(App& app) {
-  if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
-    app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
-    app.screen.originX = 0;
-    app.screen.originY = 0;
-  }
-  if (app.tools.gridKind != 0 && app.commands.drawGrid) app.commands.drawGrid(app);
-}
-
 namespace {
 
 constexpr int kStatusRow = 25;
-
-void RunHook(App& app, const std::function<void(App&)>& hook) {
-  if (hook) hook(app);
-}
 
 Entry Discard(App& app) {
   app.loop.trackMode = TrackMode::kCursor;
@@ -79,7 +66,7 @@ Entry Clear(App& app) {
 }
 
 Entry PassTop(App& app) {
-  RunHook(app, app.commands.applyColours);
+  app.commands.Run(ToolCommand::kApplyColours, app);
   UpdateCoordFormat(app);
   const std::size_t width = app.screen.screenMode == 1 ? 28 : 38;
   WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.loop.statusText.substr(0, width));

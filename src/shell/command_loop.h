@@ -9,7 +9,5 @@ namespace tess {
 void RunCommandLoop(App& app, Entry start);
 // One step of the loop: does the work of an entry point and says where to go next.
 Entry RunEntry(App& app, Entry entry);
-// The layer overlay and the grid over the drawing (step 2 of the refresh).
-void DrawOverlays(App& app);
 
 }  // namespace tess

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "platform/block_image.h"
+#include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "shell/app.h"
 #include "shell/drawing_store.h"
@@ -40,8 +40,8 @@ void XorShape(App& app, int x, int y, const std::vector<std::uint16_t>& image) {
   const int screenBits = d.width() * pixelBits;
   if (image.size() < 2 || x < 0 || y < 0 || x >= d.width() || y >= kScreenRows) return;
   // The cursor may stand where its shape would reach past the right or bottom edge.
-  const BlockImage shape = BlockImage::FromWords(image).Crop(screenBits - x * pixelBits,
-                                                             kScreenRows - y);
+  const BlockImage shape =
+      BlockImage::FromWords(image).Crop(screenBits - x * pixelBits, kScreenRows - y);
   if (!shape.empty()) d.PlaceBlock(x, y, shape, PlaceMode::kXor);
 }
 
@@ -114,8 +114,8 @@ void Accelerate(CursorState& c) {
 void PlaceOrPreview(App& app) {
   if (app.loop.trackMode == TrackMode::kCursor) {
     PlaceCursor(app);
-  } else if (app.commands.figurePreview) {
-    app.commands.figurePreview(app);
+  } else if (app.commands.Has(ToolCommand::kPreviewFigure)) {
+    app.commands.Run(ToolCommand::kPreviewFigure, app);
   } else {
     AcceptMove(app);
   }
@@ -142,6 +142,12 @@ void MoveWithWrap(App& app, bool vertical) {
 
 void SetStep(App& app) {
   app.cursor.stepY = app.cursor.stepX / app.screen.screenRatio;
+}
+
+void StepToggle(App& app) {
+  CursorState& c = app.cursor;
+  c.stepX = c.stepX == 1 ? c.lastStep : 1;
+  SetStep(app);
 }
 
 void MoveCursor(App& app) {
@@ -274,7 +280,8 @@ void SetSecondCorner(App& app) {
 }
 
 void EndPreview(App& app) {
-  if (app.tools.gridKind != 0 || app.tools.layerMark != 0 || app.loop.trackMode != TrackMode::kCursor) {
+  if (app.tools.gridKind != 0 || app.tools.layerMark != 0 ||
+      app.loop.trackMode != TrackMode::kCursor) {
     CancelPreview(app);
   } else {
     ToggleCursor(app);

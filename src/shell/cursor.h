@@ -7,6 +7,8 @@ namespace tess {
 struct App;
 
 void SetStep(App& app);
+// F9: step 1 <-> lastStep.
+void StepToggle(App& app);
 void MoveCursor(App& app);
 void MoveCursorX(App& app);
 void MoveAnchor(App& app);

@@ -4,7 +4,7 @@
 
 #include "platform/memory_image.h"
 #include "shell/app.h"
-#include "shell/prompts.h"
+#include "shell/status_line.h"
 
 namespace tess {
 
@@ -54,7 +54,8 @@ void RedrawScreen1(App& app) {
 void RedrawScreen3(App& app) {
   Display& d = app.m.display;
   d.ClearScreen();
-  if (app.tools.blockShown != 0) d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.imageBuffer), PlaceMode::kXor);
+  if (app.tools.blockShown != 0)
+    d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.imageBuffer), PlaceMode::kXor);
 }
 
 void RedrawScreen4(App& app) {
@@ -114,7 +115,8 @@ void RedrawFromStore(App& app) {
       RedrawScreen4(app);
       break;
     default:
-      app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kReplace);
+      app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage),
+                               PlaceMode::kReplace);
       break;
   }
 }
@@ -151,6 +153,15 @@ void UpdateCheck(App& app) {
   WriteWorkspacePicture(app);
   st.workspaceSaved = 1;
   WriteWorkspaceScale(app);
+}
+
+void DrawOverlays(App& app) {
+  if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
+    app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
+    app.screen.originX = 0;
+    app.screen.originY = 0;
+  }
+  if (app.tools.gridKind != 0) app.commands.Run(ToolCommand::kDrawGrid, app);
 }
 
 }  // namespace tess

@@ -10,5 +10,7 @@ void PresetImageStores(App& app);
 void RedrawFromStore(App& app);
 void CaptureToStore(App& app);
 void UpdateCheck(App& app);
+// The layer overlay and the grid over the drawing, as a refresh draws them.
+void DrawOverlays(App& app);
 
 }  // namespace tess

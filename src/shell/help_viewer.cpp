@@ -10,13 +10,14 @@
 #include "shell/drawing_store.h"
 #include "shell/menus.h"
 #include "shell/prompts.h"
+#include "shell/status_line.h"
 
 namespace tess {
 
 namespace {
 
-using scan::kPgUp;
 using scan::kPgDn;
+using scan::kPgUp;
 constexpr char kHelpFileName[] = "TESSARY.HLP";
 constexpr int kHelpFile = 4;
 constexpr int kRecordBytes = 81;
@@ -87,7 +88,7 @@ void BrowsePages(App& app, int helpPage) {
 // The mode switch cleared the screen: the stored drawing is put back.
 void BackToDrawing(App& app) {
   app.m.display.SetScreenMode(app.screen.screenMode);
-  if (app.commands.applyColours) app.commands.applyColours(app);
+  app.commands.Run(ToolCommand::kApplyColours, app);
   RedrawFromStore(app);
 }
 

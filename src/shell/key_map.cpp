@@ -11,7 +11,6 @@
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "platform/scan_codes.h"
-#include "shell/command_loop.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
 #include "shell/macros.h"
@@ -49,10 +48,6 @@ bool SlashOrBlank(const App& app) {
   return Is(app, "/") || Is(app, " ");
 }
 
-void Call(App& app, const std::function<void(App&)>& hook) {
-  if (hook) hook(app);
-}
-
 double StepDown(const App& app) {
   return app.cursor.stepY / app.cursor.stepYFactor;
 }
@@ -73,8 +68,8 @@ Flow Move(App& app, int dx, int dy) {
 void UpdatePreview(App& app) {
   if (app.loop.trackMode == TrackMode::kCursor) {
     PlaceCursor(app);
-  } else if (app.commands.figurePreview) {
-    app.commands.figurePreview(app);
+  } else if (app.commands.Has(ToolCommand::kPreviewFigure)) {
+    app.commands.Run(ToolCommand::kPreviewFigure, app);
   } else {
     AcceptMove(app);
   }
@@ -154,13 +149,8 @@ Flow PlayMusic(App& app) {
 }
 
 Flow Halt(App& app) {
-  ToolFlags& t = app.tools;
-  t.lastFill = t.transformStep = t.shapeStep = t.shadeStep = 0;
-  t.figureStage = FigureStage::kNone;
-  t.pathKind = t.pathCount = t.stampContinues = t.sheetLoaded = 0;
-  t.pathKey.clear();
-  app.loop.activeMenu = 0;
-  app.loop.trackMode = TrackMode::kCursor;
+  ClearPendingSteps(app);
+  app.tools.stampContinues = 0;
   app.loop.objectCommand = "n";
   app.loop.ioText = "Function halted " + app.text.message(11);
   ShowAndWait(app);
@@ -265,13 +255,13 @@ Flow Grid(App& app) {
   }
   t.gridColour = app.colour.drawColour;
   t.gridKind = 1;
-  Call(app, app.commands.gridCommand);
+  app.commands.Run(ToolCommand::kGrid, app);
   return Entry::kRefreshPoint;
 }
 
 Flow TurnAngle(App& app, double by) {
   app.cursor.newAngle = app.cursor.angle + by;
-  Call(app, app.commands.showAngleAndPreview);
+  app.commands.Run(ToolCommand::kShowAngleAndPreview, app);
   return kNextRows;
 }
 
@@ -280,7 +270,7 @@ Flow SnapAngle(App& app, bool back) {
   const int q = d / 90 * 90;
   const int deg = back ? q % 360 - 90 : (q + 90) % 360;
   app.cursor.newAngle = deg / kDegPerRadian;
-  Call(app, app.commands.showAngleAndPreview);
+  app.commands.Run(ToolCommand::kShowAngleAndPreview, app);
   return kNextRows;
 }
 
@@ -291,7 +281,7 @@ Flow TakePointBack(App& app) {
   --t.pathCount;
   const auto i = static_cast<std::size_t>(std::clamp(t.pathCount, 0, 200));
   if (app.loop.activeMenu == 6) {
-    Call(app, app.commands.drawPath);
+    app.commands.Run(ToolCommand::kDrawPath, app);
     c.cursorX = c.newCursorX = c.offsetX = t.pathX[i] % 1024;
     c.cursorY = c.newCursorY = c.offsetY = t.pathY[i] % 1024;
     SetAnchorAtCursor(app);
@@ -344,7 +334,7 @@ Flow ExtendedAboveF8(App& app) {
     StepToggle(app);
     return Entry::kStepPoint;  // as for "+" and "-": show the new step
   }
-  if (Ext(app, scan::kF10)) Call(app, app.commands.nextDrawColour);
+  if (Ext(app, scan::kF10)) app.commands.Run(ToolCommand::kNextDrawColour, app);
   return Entry::kDatePoint;
 }
 
@@ -360,7 +350,7 @@ Flow PreviousScreen(App& app) {
 
 Flow ScreenOneOrPan(App& app) {
   if (app.screen.screenNumber == 1) {
-    Call(app, app.commands.panCommand);
+    app.commands.Run(ToolCommand::kPan, app);
   } else {
     app.screen.screenNumber = 1;
   }
@@ -378,7 +368,7 @@ Flow NextCursorStyle(App& app) {
 Flow NewColours(App& app) {
   app.colour.drawColour = 0;
   app.colour.backColour = 0;
-  Call(app, app.commands.nextDrawColour);
+  app.commands.Run(ToolCommand::kNextDrawColour, app);
   return Entry::kClearPoint;
 }
 
@@ -398,22 +388,21 @@ Flow CursorToOrigin(App& app) {
 Flow GridOfKind2(App& app) {
   app.tools.gridColour = app.colour.drawColour;
   app.tools.gridKind = 2;
-  Call(app, app.commands.gridCommand);
+  app.commands.Run(ToolCommand::kGrid, app);
   return Entry::kRefreshPoint;
 }
 
 Flow Layers(App& app) {
-  Call(app, app.commands.saveWindowCells);
+  app.commands.Run(ToolCommand::kSaveWindowCells, app);
   app.tools.layerMark = 1;
   app.tools.layerLabel = 1;
-  Call(app, app.commands.layerCommand);
+  app.commands.Run(ToolCommand::kLayers, app);
   return Entry::kDiscardPoint;
 }
 
 Flow Settings(App& app) {
   app.startup.firstRunSetup = 0;
-  if (app.commands.settingsScreen) return app.commands.settingsScreen(app);
-  return Entry::kDiscardPoint;
+  return app.commands.Run(ToolScreen::kSettingsForm, app).value_or(Entry::kDiscardPoint);
 }
 
 Flow SetReference(App& app) {
@@ -437,20 +426,30 @@ Flow ToCentre(App& app) {
   return kNextRows;
 }
 
-// Runs a hook and continues where the row says.
+// Runs a tool command and continues where the row says.
 template <Entry kThen>
-Flow Then(App& app, const std::function<void(App&)>& hook) {
-  Call(app, hook);
+Flow Then(App& app, ToolCommand command) {
+  app.commands.Run(command, app);
+  return kThen;
+}
+
+// Runs a shell function and continues where the row says.
+template <Entry kThen>
+Flow Then(App& app, void (*function)(App&)) {
+  function(app);
   return kThen;
 }
 
 // The key map, in the order the rows are tested.
 const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Ext(a, scan::kDown) || Is(a, "`"); },
-             [](App& a) { return Move(a, 0, 1); }},
-    {[](const App& a) { return Ext(a, scan::kUp) || Is(a, "~"); }, [](App& a) { return Move(a, 0, -1); }},
-    {[](const App& a) { return Ext(a, scan::kLeft) || Is(a, "|"); }, [](App& a) { return Move(a, -1, 0); }},
-    {[](const App& a) { return Ext(a, scan::kRight) || Ext(a, scan::kRightAlias); }, [](App& a) { return Move(a, 1, 0); }},
+     [](App& a) { return Move(a, 0, 1); }},
+    {[](const App& a) { return Ext(a, scan::kUp) || Is(a, "~"); },
+     [](App& a) { return Move(a, 0, -1); }},
+    {[](const App& a) { return Ext(a, scan::kLeft) || Is(a, "|"); },
+     [](App& a) { return Move(a, -1, 0); }},
+    {[](const App& a) { return Ext(a, scan::kRight) || Ext(a, scan::kRightAlias); },
+     [](App& a) { return Move(a, 1, 0); }},
     {[](const App& a) { return Ext(a, scan::kHome) || Is(a, "\\"); },
      [](App& a) { return Move(a, -1, -1); }},
     {[](const App& a) { return Ext(a, scan::kPgUp); }, [](App& a) { return Move(a, 1, -1); }},
@@ -507,7 +506,9 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Ext(a, scan::kAltM); }, MeasureScale},
     {[](const App& a) { return ExtIn(a, scan::kAlt2, scan::kAlt0); },
      [](App& a) { return Then<Entry::kDatePoint>(a, RecallPosition); }},
-    {[](const App& a) { return ExtIn(a, scan::kShiftF1, scan::kAltF10) && a.startup.hotFileFound == 1; },
+    {[](const App& a) {
+       return ExtIn(a, scan::kShiftF1, scan::kAltF10) && a.startup.hotFileFound == 1;
+     },
      [](App& a) { return Then<Entry::kDatePoint>(a, HotKey); }},
     {[](const App& a) { return ExtIn(a, scan::kF1, scan::kF8); },
      [](App& a) { return FunctionKeyMenu(a, a.loop.keyCode - scan::kF1 + 1); }},
@@ -516,7 +517,7 @@ const std::array<KeyRow, 72> kRows{{
     {IsAnchorDigit, AnchorDigit},
     {[](const App& a) { return Is(a, "@"); },
      [](App& a) -> Flow {
-       Call(a, a.commands.blockPreviewGrow);
+       a.commands.Run(ToolCommand::kGrowPlacedBlock, a);
        return kNextRows;
      }},
     {[](const App& a) { return Is(a, "+"); }, [](App& a) { return ChangeStep(a, 1); }},
@@ -539,7 +540,7 @@ const std::array<KeyRow, 72> kRows{{
      }},
     {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == 1; }, Layers},
     {[](const App& a) { return Is(a, "\x0c") && a.screen.screenNumber == 1; },
-     [](App& a) { return Then<Entry::kDiscardPoint>(a, a.commands.nextLayerCommand); }},
+     [](App& a) { return Then<Entry::kDiscardPoint>(a, ToolCommand::kNextLayer); }},
     {[](const App& a) { return Is(a, kEscText); }, Halt},
     {[](const App& a) { return Is(a, "\x13"); }, Settings},
     {[](const App& a) { return Is(a, "x"); },
@@ -548,7 +549,8 @@ const std::array<KeyRow, 72> kRows{{
        return Entry::kClearPoint;
      }},
     {[](const App& a) { return Is(a, "\x10"); }, PlayMusic},
-    {[](const App& a) { return Is(a, "C") && a.loop.trackMode == TrackMode::kBlockDrag; }, CentreBlock},
+    {[](const App& a) { return Is(a, "C") && a.loop.trackMode == TrackMode::kBlockDrag; },
+     CentreBlock},
     {[](const App& a) { return Is(a, "C") && Idle(a); }, ToCentre},
     {[](const App& a) { return SlashOrBlank(a) && Idle(a); },
      [](App& a) -> Flow { return MenuNumberQuestion(a); }},
@@ -560,7 +562,7 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return (Is(a, "u") || Is(a, "U")) && Idle(a); },
      [](App& a) { return StoreOnScreen(a, Is(a, "u") ? 1 : 2); }},
     {[](const App& a) { return Is(a, "k") && a.loop.trackMode == TrackMode::kBlockDrag; },
-     [](App& a) { return Then<Entry::kKeyPoint>(a, a.commands.stampBlock); }},
+     [](App& a) { return Then<Entry::kKeyPoint>(a, ToolCommand::kStampBlock); }},
     {[](const App& a) { return Is(a, "k") && !Idle(a); },
      [](App& a) -> Flow {
        CaptureToStore(a);
@@ -573,7 +575,7 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Is(a, "\n"); },
      [](App& a) { return Then<Entry::kRefreshPoint>(a, StorePosition); }},
     {[](const App& a) { return Is(a, "\x1a") && a.tools.transformStep == 8; },
-     [](App& a) { return Then<Entry::kDatePoint>(a, a.commands.enlargeFrame); }},
+     [](App& a) { return Then<Entry::kDatePoint>(a, ToolCommand::kEnlargeFrame); }},
     {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "l"; }, NewStroke},
     {[](const App& a) { return Is(a, "\b") && a.tools.pathCount != 0; }, TakePointBack},
     {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "c"; }, PauseSketch},
@@ -603,32 +605,26 @@ const std::array<KeyRow, 72> kRows{{
 // Enter with no point pending: the last fill repeats, or the chosen menu acts at the cursor.
 Flow RepeatOrMenuAction(App& app) {
   const int fill = app.tools.lastFill;
-  CommandTable& t = app.commands;
   if (app.loop.activeMenu == 0 && fill == 1)
-    return Then<Entry::kAfterCommand>(app, t.repeatColourFill);
+    return Then<Entry::kAfterCommand>(app, ToolCommand::kRepeatColourFill);
   if (fill == 2) {
     RedrawFromStore(app);
-    return Then<Entry::kAfterCommand>(app, t.hatchCore);
+    return Then<Entry::kAfterCommand>(app, ToolCommand::kHatchCore);
   }
-  if (fill == 5) return Then<Entry::kAfterCommand>(app, t.tileFill);
+  if (fill == 5) return Then<Entry::kAfterCommand>(app, ToolCommand::kTileFill);
   if (app.loop.activeMenu != 0) return ToolMenuAction(app);
   return kNextRows;
 }
 
 }  // namespace
 
-void StepToggle(App& app) {
-  CursorState& c = app.cursor;
-  c.stepX = c.stepX == 1 ? c.lastStep : 1;
-  SetStep(app);
-}
-
 Entry EnterAction(App& app) {
   ToolFlags& t = app.tools;
-  if (t.figureStage == FigureStage::kSpline) return Then<Entry::kClearPoint>(app, app.commands.addSplinePoint).value();
+  if (t.figureStage == FigureStage::kSpline)
+    return Then<Entry::kClearPoint>(app, ToolCommand::kAddSplinePoint).value();
   if (app.loop.activeMenu == 6) {
-    if (t.pathCount != 0) return Then<Entry::kClearPoint>(app, app.commands.addPoint).value();
-    Call(app, app.commands.pathMenu);
+    if (t.pathCount != 0) return Then<Entry::kClearPoint>(app, ToolCommand::kAddPathPoint).value();
+    app.commands.Run(ToolCommand::kPathMenu, app);
   }
   const ScreenState& s = app.screen;
   if (app.loop.activeMenu == 0 && s.menuShown == 1 && app.cursor.cursorX < 128 - 8 * s.menuShown) {

@@ -7,8 +7,6 @@ namespace tess {
 
 // Applies the table to ioText and keyCode; returns where the loop goes on.
 Entry DispatchKey(App& app);
-// F9: step 1 <-> lastStep.
-void StepToggle(App& app);
 Entry EnterAction(App& app);
 
 }  // namespace tess

@@ -6,10 +6,8 @@
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "platform/scan_codes.h"
-#include "shell/command_loop.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
-#include "shell/key_map.h"
 #include "shell/macros.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
@@ -18,12 +16,12 @@ namespace tess {
 
 namespace {
 
+using scan::kDown;
 using scan::kF1;
 using scan::kF8;
-using scan::kUp;
 using scan::kLeft;
 using scan::kRight;
-using scan::kDown;
+using scan::kUp;
 constexpr int kStatusRow = 25;
 // Half a blink of the key letter in the prompt; the wait sleeps in the host meanwhile.
 constexpr int kBlinkMs = 250;
@@ -67,7 +65,8 @@ void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
 bool ShowMenu(App& app) {
   LoopState& l = app.loop;
   const int m = l.activeMenu;
-  const bool panel = app.screen.menuShown == 1 && l.trackMode == TrackMode::kCursor && app.tools.pathKind == 0;
+  const bool panel =
+      app.screen.menuShown == 1 && l.trackMode == TrackMode::kCursor && app.tools.pathKind == 0;
   if (panel) {
     std::vector<std::string> lines;
     for (int r = 1; r <= 9; ++r) lines.push_back(MenuItemText(app, m, r));
@@ -233,8 +232,8 @@ void FinishSelection(App& app, bool panel, const std::string& key) {
 }
 
 Entry RunMenuHandler(App& app, int n) {
-  const Command& handler = app.commands.toolMenus[static_cast<std::size_t>(n)];
-  return handler ? handler(app) : ShowMenuOnly(app, n);
+  if (const auto next = app.commands.OpenMenu(n, app)) return *next;
+  return ShowMenuOnly(app, n);
 }
 
 // Runs a menu command; an F-key pressed in a selector runs that key's menu
@@ -258,8 +257,7 @@ Entry FollowMenuSwitches(App& app, First first) {
 
 Entry ChosenMenuAction(App& app, int k) {
   if (k < 1 || k > 12) return Entry::kClearPoint;
-  const Command& action = app.commands.menuActions[static_cast<std::size_t>(k)];
-  if (action) return action(app);
+  if (const auto next = app.commands.ActInMenu(k, app)) return *next;
   if (k <= 7) return RunMenuHandler(app, k);
   // Nothing to do at the cursor yet: the choice lapses.
   app.loop.activeMenu = 0;
@@ -331,8 +329,8 @@ std::optional<Entry> PanelChoice(App& app) {
   if (y < 64) return OpenToolMenu(app, 8);
   if (y < 72) {
     StepToggle(app);
-  } else if (app.commands.nextDrawColour) {
-    app.commands.nextDrawColour(app);
+  } else {
+    app.commands.Run(ToolCommand::kNextDrawColour, app);
   }
   return std::nullopt;
 }
@@ -356,7 +354,7 @@ Entry MenuNumberQuestion(App& app) {
       return OpenToolMenu(app, v);
     }
     if (v == 9) StepToggle(app);
-    if (v == 10 && app.commands.nextDrawColour) app.commands.nextDrawColour(app);
+    if (v == 10) app.commands.Run(ToolCommand::kNextDrawColour, app);
     return Entry::kClearPoint;
   }
 }

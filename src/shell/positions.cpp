@@ -11,13 +11,14 @@
 #include "shell/cursor.h"
 #include "shell/macros.h"
 #include "shell/prompts.h"
+#include "shell/status_line.h"
 
 namespace tess {
 
 namespace {
 
-using scan::kAlt1;
 using scan::kAlt0;
+using scan::kAlt1;
 constexpr int kPositionFile = 1;
 constexpr int kPositionRecordBytes = 8;
 constexpr int kPositionExtension = 9;

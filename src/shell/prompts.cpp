@@ -20,11 +20,11 @@ namespace tess {
 namespace {
 
 using scan::kAltP;
+using scan::kDown;
 using scan::kF10;
-using scan::kUp;
 using scan::kLeft;
 using scan::kRight;
-using scan::kDown;
+using scan::kUp;
 constexpr int kStatusRow = 25;
 constexpr char kBlock = static_cast<char>(219);
 constexpr char kEnter = '\r';
@@ -162,13 +162,8 @@ std::string TypeFileName(App& app) {
 }
 
 void AbandonCommand(App& app) {
-  ToolFlags& t = app.tools;
-  t.lastFill = t.transformStep = t.shapeStep = t.shadeStep = 0;
-  t.figureStage = FigureStage::kNone;
-  t.pathKind = t.pathCount = t.blockShown = t.sheetLoaded = 0;
-  t.pathKey.clear();
-  app.loop.activeMenu = 0;
-  app.loop.trackMode = TrackMode::kCursor;
+  ClearPendingSteps(app);
+  app.tools.blockShown = 0;
   app.cursor.acceleration = app.cursor.savedAcceleration;
   app.m.files.CloseAll();
   app.macro.macroPlayLevel = 0;
@@ -208,12 +203,6 @@ int WholePart(double v) {
 
 std::string WaitForKey(App& app) {
   return app.m.WaitKeyIdle([&app] { IdleTask(app); });
-}
-
-void ShowStatus(App& app) {
-  if (app.macro.statusQuiet()) return;
-  ClearStatusField(app);
-  WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.loop.statusText);
 }
 
 void ShowChosenItem(App& app, int packedItem) {
@@ -341,7 +330,7 @@ void CheckInterrupt(App& app) {
   const std::string key = app.m.ReadKey();
   if (key.empty()) return;
   if (ScanCodeOf(key) == kF10) {
-    if (app.commands.nextDrawColour) app.commands.nextDrawColour(app);
+    app.commands.Run(ToolCommand::kNextDrawColour, app);
     return;
   }
   if (key != kEscText) return;
@@ -406,6 +395,16 @@ std::string FirstWord(std::string_view text) {
 
 std::string FileStem(std::string_view fileName) {
   return std::string(fileName.substr(0, fileName.size() < 3 ? 0 : fileName.size() - 3));
+}
+
+void ClearPendingSteps(App& app) {
+  ToolFlags& t = app.tools;
+  t.lastFill = t.transformStep = t.shapeStep = t.shadeStep = 0;
+  t.figureStage = FigureStage::kNone;
+  t.pathKind = t.pathCount = t.sheetLoaded = 0;
+  t.pathKey.clear();
+  app.loop.activeMenu = 0;
+  app.loop.trackMode = TrackMode::kCursor;
 }
 
 }  // namespace tess

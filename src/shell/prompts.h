@@ -11,7 +11,6 @@ struct App;
 
 // Waits for the next key from the keyboard, running the idle task meanwhile.
 std::string WaitForKey(App& app);
-void ShowStatus(App& app);
 void ShowChosenItem(App& app, int packedItem);
 void ShowAndWait(App& app);
 void WaitKeyQuiet(App& app);
@@ -22,6 +21,8 @@ void AskFileName(App& app);
 void CompleteFileName(App& app);
 void ReadCommandKey(App& app);
 void CheckInterrupt(App& app);
+// Forgets every step a tool command left pending (Esc's halt, an abandoned command).
+void ClearPendingSteps(App& app);
 void PauseCommand(App& app);
 void EnterCoordinates(App& app);
 void SetClockPosition(App& app);

@@ -57,17 +57,17 @@ void ReadConfiguration(App& app) {
   } catch (const DosError&) {
     app.m.files.CloseAll();
   }
-  if (app.startup.helpFileMissing == 1 || !app.commands.settingsScreen) {
-    if (app.startup.helpFileMissing != 1) {
-      PrintLine(app, ConfigurationFileName(app) + " - File not found");
+  if (app.startup.helpFileMissing != 1) {
+    app.startup.firstRunSetup = 1;
+    const bool shown = app.commands.Run(ToolScreen::kSettingsForm, app).has_value();
+    app.startup.firstRunSetup = 0;
+    if (shown) {
+      app.settings.modeLetter = "m";
+      return;
     }
-    UseFallbackConfiguration(app);
-    return;
+    PrintLine(app, ConfigurationFileName(app) + " - File not found");
   }
-  app.startup.firstRunSetup = 1;
-  app.commands.settingsScreen(app);
-  app.settings.modeLetter = "m";
-  app.startup.firstRunSetup = 0;
+  UseFallbackConfiguration(app);
 }
 
 void SetResolution(App& app) {

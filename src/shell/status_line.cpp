@@ -180,4 +180,10 @@ void IdleTask(App& app) {
   WriteIndicators(app);
 }
 
+void ShowStatus(App& app) {
+  if (app.macro.statusQuiet()) return;
+  ClearStatusField(app);
+  WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.loop.statusText);
+}
+
 }  // namespace tess

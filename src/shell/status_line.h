@@ -11,6 +11,8 @@ struct App;
 void WriteStatusAt(App& app, int row, int col, std::string_view text);
 void ClearStatusField(App& app);
 void ClearStatusLine(App& app);
+// statusText in the status field, unless a macro plays without display.
+void ShowStatus(App& app);
 void ShowPosition(App& app);
 void ShowStep(App& app);
 void ShowColours(App& app);

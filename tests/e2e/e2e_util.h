@@ -32,19 +32,36 @@ using Keys = std::vector<std::pair<std::string, int>>;
 // an extended key named as in scan_codes.h without its k ("F2", "Right",
 // "ShiftTab", "Alt3"), or else the name itself as typed characters ("r", "$").
 inline std::string NamedKey(const std::string& name) {
-  static const std::map<std::string, std::string> kPlain = {
-      {"Enter", "\r"}, {"Esc", "\x1b"}, {"Tab", "\t"}, {"Backspace", "\b"}, {"Space", " "},
-      {"LF", "\n"}};
-  static const std::map<std::string, int> kExtended = {
-      {"ShiftTab", scan::kShiftTab}, {"AltR", scan::kAltR},         {"AltS", scan::kAltS},
-      {"AltK", scan::kAltK},         {"F1", scan::kF1},             {"F2", scan::kF2},
-      {"F3", scan::kF3},             {"F8", scan::kF8},             {"F9", scan::kF9},
-      {"F10", scan::kF10},           {"Home", scan::kHome},         {"Up", scan::kUp},
-      {"PgUp", scan::kPgUp},         {"Left", scan::kLeft},         {"Right", scan::kRight},
-      {"End", scan::kEnd},           {"Down", scan::kDown},         {"PgDn", scan::kPgDn},
-      {"ShiftF1", scan::kShiftF1},   {"ShiftF2", scan::kShiftF2},   {"CtrlEnd", scan::kCtrlEnd},
-      {"CtrlHome", scan::kCtrlHome}, {"CtrlPgDn", scan::kCtrlPgDn}, {"CtrlPgUp", scan::kCtrlPgUp},
-      {"Alt1", scan::kAlt1},         {"Alt2", scan::kAlt2},         {"Alt3", scan::kAlt3}};
+  static const std::map<std::string, std::string> kPlain = {{"Enter", "\r"}, {"Esc", "\x1b"},
+                                                            {"Tab", "\t"},   {"Backspace", "\b"},
+                                                            {"Space", " "},  {"LF", "\n"}};
+  static const std::map<std::string, int> kExtended = {{"ShiftTab", scan::kShiftTab},
+                                                       {"AltR", scan::kAltR},
+                                                       {"AltS", scan::kAltS},
+                                                       {"AltK", scan::kAltK},
+                                                       {"F1", scan::kF1},
+                                                       {"F2", scan::kF2},
+                                                       {"F3", scan::kF3},
+                                                       {"F8", scan::kF8},
+                                                       {"F9", scan::kF9},
+                                                       {"F10", scan::kF10},
+                                                       {"Home", scan::kHome},
+                                                       {"Up", scan::kUp},
+                                                       {"PgUp", scan::kPgUp},
+                                                       {"Left", scan::kLeft},
+                                                       {"Right", scan::kRight},
+                                                       {"End", scan::kEnd},
+                                                       {"Down", scan::kDown},
+                                                       {"PgDn", scan::kPgDn},
+                                                       {"ShiftF1", scan::kShiftF1},
+                                                       {"ShiftF2", scan::kShiftF2},
+                                                       {"CtrlEnd", scan::kCtrlEnd},
+                                                       {"CtrlHome", scan::kCtrlHome},
+                                                       {"CtrlPgDn", scan::kCtrlPgDn},
+                                                       {"CtrlPgUp", scan::kCtrlPgUp},
+                                                       {"Alt1", scan::kAlt1},
+                                                       {"Alt2", scan::kAlt2},
+                                                       {"Alt3", scan::kAlt3}};
   if (const auto p = kPlain.find(name); p != kPlain.end()) return p->second;
   if (const auto e = kExtended.find(name); e != kExtended.end()) return Ext(e->second);
   return name;

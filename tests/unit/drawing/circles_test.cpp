@@ -9,8 +9,8 @@
 #include "curve_fixture.h"
 #include "platform/errors.h"
 #include "platform/keyboard.h"
-#include "shell/drawing_store.h"
 #include "platform/scan_codes.h"
+#include "shell/drawing_store.h"
 
 namespace tess::test {
 namespace {

@@ -22,10 +22,10 @@ class CurveFixture : public AppFixture {
 
   void Register() {
     CommandTable& t = app->commands;
-    t.figurePreview = FigurePreview;
-    t.toolMenus[3] = CurveMenu;
-    t.menuActions[3] = CurveMenu;
-    t.addSplinePoint = AddSplinePoint;
+    t.Register(ToolCommand::kPreviewFigure, FigurePreview);
+    t.RegisterMenuOpened(3, CurveMenu);
+    t.RegisterMenuAction(3, CurveMenu);
+    t.Register(ToolCommand::kAddSplinePoint, AddSplinePoint);
     app->screen.menuShown = 0;
   }
 

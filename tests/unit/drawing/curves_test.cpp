@@ -10,8 +10,8 @@
 #include "curve_fixture.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
-#include "platform/sound.h"
 #include "platform/scan_codes.h"
+#include "platform/sound.h"
 
 namespace tess::test {
 namespace {
@@ -211,7 +211,8 @@ TEST_F(CurvesTest, SplineRefusesAPointWhoseCurveWouldNotFit) {
 TEST_F(CurvesTest, BackspaceTakesTheLastSplinePointBack) {
   app->cursor.stepX = 4;
   app->cursor.acceleration = 0;  // a move would swallow the next key waiting
-  Press({ExtendedKey(scan::kF3), "b", ExtendedKey(scan::kRight), "\r", "\b", ExtendedKey(scan::kF3)});
+  Press(
+      {ExtendedKey(scan::kF3), "b", ExtendedKey(scan::kRight), "\r", "\b", ExtendedKey(scan::kF3)});
   RunLoopUntilIdle(Entry::kKeyPoint);  // stops at the keep question
   EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
   EXPECT_EQ(app->cursor.cursorX, 154);  // the cursor went to the removed point

@@ -27,7 +27,7 @@ class PreviewTest : public test::AppFixture {
     Prepare();
   }
   void Prepare() {
-    app->commands.figurePreview = FigurePreview;
+    app->commands.Register(ToolCommand::kPreviewFigure, FigurePreview);
     app->cursor.bottomLimit = 191;
   }
   // The figure's fixed point at (x, y), as a figure command leaves it.
@@ -92,10 +92,14 @@ TEST_P(PreviewEraseTest, ARunOfMovesLeavesOnlyTheLastFigure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, PreviewEraseTest,
-    ::testing::Values(EraseCase{"Polygon", TrackMode::kPolygon, [](App& a) { a.preview.polygonSides = 5; }},
-                      EraseCase{"Circle", TrackMode::kCircle, [](App&) {}}, EraseCase{"Ellipse", TrackMode::kEllipse, [](App&) {}},
-                      EraseCase{"Rectangle", TrackMode::kRectangle, [](App&) {}}, EraseCase{"Sine", TrackMode::kSine, [](App&) {}},
-                      EraseCase{"ArcRadius", TrackMode::kArc, [](App& a) { a.tools.figureStage = FigureStage::kRadius; }}),
+    ::testing::Values(EraseCase{"Polygon", TrackMode::kPolygon,
+                                [](App& a) { a.preview.polygonSides = 5; }},
+                      EraseCase{"Circle", TrackMode::kCircle, [](App&) {}},
+                      EraseCase{"Ellipse", TrackMode::kEllipse, [](App&) {}},
+                      EraseCase{"Rectangle", TrackMode::kRectangle, [](App&) {}},
+                      EraseCase{"Sine", TrackMode::kSine, [](App&) {}},
+                      EraseCase{"ArcRadius", TrackMode::kArc,
+                                [](App& a) { a.tools.figureStage = FigureStage::kRadius; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewTest, PolygonStartsAtDistanceFromTheAnchorAndKeepsItsRadius) {

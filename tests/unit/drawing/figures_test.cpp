@@ -10,8 +10,8 @@
 #include "drawing/figures.h"
 #include "drawing/pen_offsets.h"
 #include "platform/keyboard.h"
-#include "shell/app_fixture.h"
 #include "platform/scan_codes.h"
+#include "shell/app_fixture.h"
 
 namespace tess {
 namespace {
@@ -20,7 +20,7 @@ class FiguresTest : public test::AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    app->commands.figurePreview = FigurePreview;
+    app->commands.Register(ToolCommand::kPreviewFigure, FigurePreview);
   }
 
   // Presses the keys the command reads and opens tool menu 2 at (x, y). Keys for
@@ -195,7 +195,7 @@ TEST_F(FiguresTest, WidePenStipplesNineTimesAndHalvesVerticalOffsetsInMode2) {
   FigureMenu(*app);
   EXPECT_EQ(Ink(0, 0, 319, 191), 81);
   StartApp(2);
-  app->commands.figurePreview = FigurePreview;
+  app->commands.Register(ToolCommand::kPreviewFigure, FigurePreview);
   app->loop.penWidth = 3;
   Start(100, 50, {"s"});
   MoveTo(109, 59);

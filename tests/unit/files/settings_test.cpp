@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/scan_codes.h"
 #include "scoped_env.h"
 #include "shell/app_fixture.h"
-#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {

@@ -147,7 +147,7 @@ TEST(ReadLineTest, EditsALineAtTheTextPosition) {
   m.display.SetScreenMode(1);
   m.display.MoveTextCursor(3, 5);
   for (const char* k : {"a", "b", "\b", "c", "\x1b", "d", "\r"}) m.keyboard.Push(k);
-  m.keyboard.Push(ExtendedKey(scan::kLeft));                  // typed after Enter: stays queued
+  m.keyboard.Push(ExtendedKey(scan::kLeft));         // typed after Enter: stays queued
   EXPECT_EQ(m.ReadLine("Name", false, false), "d");  // Esc wiped "ac"
   EXPECT_EQ(m.display.ReadScreenChar(3, 5), 'N');
   EXPECT_EQ(m.display.ReadScreenChar(3, 9), '?');

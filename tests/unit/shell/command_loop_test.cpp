@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "shell/app_fixture.h"
 #include "platform/scan_codes.h"
+#include "shell/app_fixture.h"
 
 namespace tess::test {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(CommandLoopTest, RefreshDrawsTheMenuPanelOrLoadsTheShapes) {
 
 TEST_F(CommandLoopTest, RefreshShowsLayerOverlayAndGrid) {
   int grids = 0;
-  app->commands.drawGrid = [&](App&) { ++grids; };
+  app->commands.Register(ToolCommand::kDrawGrid, [&](App&) { ++grids; });
   app->tools.gridKind = 1;
   app->tools.layerMark = 1;
   app->screen.originX = 4;
@@ -104,7 +104,7 @@ TEST_F(CommandLoopTest, QuietPlaybackRefreshWritesNoStatus) {
 
 TEST_F(CommandLoopTest, PassTopShowsTheMessageFieldStepAndColours) {
   int colourCalls = 0;
-  app->commands.applyColours = [&](App&) { ++colourCalls; };
+  app->commands.Register(ToolCommand::kApplyColours, [&](App&) { ++colourCalls; });
   app->loop.statusText = std::string(30, 'a');
   app->screen.unitScale = 10;
   app->cursor.stepX = 8;
@@ -181,14 +181,14 @@ TEST_F(CommandLoopTest, AnsweringNoRestoresTheDrawingAsBeforeTheCommand) {
 
 TEST_F(CommandLoopTest, LoopRecoversFromErrorsAndResumes) {
   int passes = 0;
-  app->commands.applyColours = [&](App& a) {
+  app->commands.Register(ToolCommand::kApplyColours, [&](App& a) {
     ++passes;
     if (passes == 1) throw DosError(ErrorKind::kInvalidCall);
     if (passes == 2) {
       a.loop.trackMode = TrackMode::kStamp;
       throw Resume{Entry::kDiscardPoint};
     }
-  };
+  });
   app->loop.trackMode = TrackMode::kCursor;
   EXPECT_EQ(RunLoopUntilIdle(Entry::kPassTop), 3);  // waits for a key that never comes
   EXPECT_EQ(passes, 3);  // error -> ClearPoint; Resume -> DiscardPoint ... PassTop

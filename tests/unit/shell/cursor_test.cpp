@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "shell/app_fixture.h"
 #include "platform/scan_codes.h"
+#include "shell/app_fixture.h"
 
 namespace tess::test {
 namespace {
@@ -249,10 +249,10 @@ TEST_F(CursorTest, AnchorWrapsWithMarginOneAndMovesTheReference) {
 
 TEST_F(CursorTest, PreviewFollowsInsteadOfTheCursor) {
   int calls = 0;
-  app->commands.figurePreview = [&](App& a) {
+  app->commands.Register(ToolCommand::kPreviewFigure, [&](App& a) {
     ++calls;
     AcceptMove(a);
-  };
+  });
   app->loop.trackMode = TrackMode::kCircle;
   app->cursor.newCursorX = 77;
   app->cursor.offsetX = 5;  // the anchor is not wrapped or copied to the reference here
@@ -262,7 +262,7 @@ TEST_F(CursorTest, PreviewFollowsInsteadOfTheCursor) {
   EXPECT_EQ(app->cursor.cursorX, 77);
   EXPECT_EQ(app->cursor.blockX1, 5);
   EXPECT_EQ(app->cursor.refX, 150);
-  app->commands.figurePreview = nullptr;
+  app->commands.Register(ToolCommand::kPreviewFigure, nullptr);
   app->cursor.newCursorX = 80;
   MoveCursor(*app);  // no preview built yet: the move is still accepted
   EXPECT_EQ(app->cursor.cursorX, 80);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/scan_codes.h"
 #include "scoped_env.h"
 #include "shell/app_fixture.h"
 #include "shell/menus.h"
-#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {

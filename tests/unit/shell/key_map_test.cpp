@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/scan_codes.h"
 #include "shell/app_fixture.h"
 #include "shell/key_map.h"
-#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -183,7 +183,7 @@ const std::vector<KeyCase>& Cases() {
       {"BlankAsksAgainBelowZero", 1, NoSetup, " ", {"-", "2", kEnter, "1", "2", kEnter},
        Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
-      {"SlashThreeOpensMenu3", 1, [](App& a) { a.commands.toolMenus[3] = AfterCommandHandler; },
+      {"SlashThreeOpensMenu3", 1, [](App& a) { a.commands.RegisterMenuOpened(3, AfterCommandHandler); },
        "/", {"3", kEnter}, Entry::kAfterCommand,
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); }},
       {"SlashWhileLineRecordsStartsStroke", 1, [](App& a) {
@@ -198,12 +198,12 @@ const std::vector<KeyCase>& Cases() {
       {"EnterResumesSketch", 1, [](App& a) { a.tools.pathKey = "C"; },
        kEnter, {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pathKey, "c"); EXPECT_EQ(a.loop.trackMode, TrackMode::kFreehand); }},
-      {"F3OpensItsMenu", 1, [](App& a) { a.commands.toolMenus[3] = PassTopHandler; },
+      {"F3OpensItsMenu", 1, [](App& a) { a.commands.RegisterMenuOpened(3, PassTopHandler); },
        Ext(scan::kF3), {}, Entry::kPassTop,
        nullptr},
       {"F3OnChosenMenuActsLikeEnter", 1, [](App& a) {
          a.loop.activeMenu = 5;
-         a.commands.menuActions[5] = AfterCommandHandler;
+         a.commands.RegisterMenuAction(5, AfterCommandHandler);
        },
        Ext(scan::kF3), {}, Entry::kAfterCommand,
        nullptr},
@@ -211,13 +211,13 @@ const std::vector<KeyCase>& Cases() {
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); EXPECT_EQ(a.loop.ioText, "q"); }},
       {"EnterOnChosenMenu", 1, [](App& a) {
          a.loop.activeMenu = 2;
-         a.commands.menuActions[2] = AfterCommandHandler;
+         a.commands.RegisterMenuAction(2, AfterCommandHandler);
        },
        kEnter, {}, Entry::kAfterCommand,
        nullptr},
       {"EnterAddsSplinePoint", 1, [](App& a) {
          a.tools.figureStage = FigureStage::kSpline;
-         a.commands.addSplinePoint = [](App& b) { ++b.tools.pathCount; };
+         a.commands.Register(ToolCommand::kAddSplinePoint, [](App& b) { ++b.tools.pathCount; });
        },
        kEnter, {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pathCount, 1); }},
@@ -314,7 +314,7 @@ TEST_F(KeyMapTest, AltRTakenAsShiftTabOnlyOnce) {
 TEST_F(KeyMapTest, ShiftF10StartsColoursAfresh) {
   app->colour.drawColour = 3;
   app->colour.backColour = 2;
-  app->commands.nextDrawColour = [](App& a) { ++a.colour.drawColour; };
+  app->commands.Register(ToolCommand::kNextDrawColour, [](App& a) { ++a.colour.drawColour; });
   app->loop.ioText = Ext(scan::kShiftF10);
   EXPECT_EQ(DispatchKey(*app), Entry::kClearPoint);
   EXPECT_EQ(app->colour.drawColour, 1);

@@ -7,12 +7,12 @@
 
 #include "app_fixture.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "scoped_env.h"
 #include "shell/error_handler.h"
 #include "shell/key_map.h"
 #include "shell/macros.h"
 #include "shell/prompts.h"
-#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/scan_codes.h"
 #include "shell/app_fixture.h"
 #include "shell/macros.h"
-#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -65,15 +65,16 @@ TEST_F(MenusTest, ArrowsWalkKeyKindsThenItems) {
     std::string key;
   };
   const std::vector<Case> cases = {
-      {{kEnter}, kEnter},                                            // nothing pointed at
-      {{kRight, kEnter}, "a"},                                       // first press: item 2
-      {{kRight, kRight, kEnter}, "b"},                               // plain letter first
-      {{kRight, kRight, kRight, kEnter}, "B"},                       // then S: the capital
-      {{kRight, kRight, kRight, kRight, kEnter}, ExtendedKey(scan::kAltA)},   // then A: the code
-      {{kRight, kRight, kRight, kRight, kRight, kEnter}, "c"},       // then the next item
-      {{kDown, kDown, kDown, kDown, kDown, kDown, kEnter}, "\x03"},  // Ctrl-C
-      {{kRight, kRight, kRight, kLeft, kEnter}, ExtendedKey(scan::kAltA)},    // kinds ignore direction
-      {{kUp, kEnter}, "d"},                                          // up from 1: last non-empty
+      {{kEnter}, kEnter},                                                    // nothing pointed at
+      {{kRight, kEnter}, "a"},                                               // first press: item 2
+      {{kRight, kRight, kEnter}, "b"},                                       // plain letter first
+      {{kRight, kRight, kRight, kEnter}, "B"},                               // then S: the capital
+      {{kRight, kRight, kRight, kRight, kEnter}, ExtendedKey(scan::kAltA)},  // then A: the code
+      {{kRight, kRight, kRight, kRight, kRight, kEnter}, "c"},               // then the next item
+      {{kDown, kDown, kDown, kDown, kDown, kDown, kEnter}, "\x03"},          // Ctrl-C
+      {{kRight, kRight, kRight, kLeft, kEnter},
+       ExtendedKey(scan::kAltA)},  // kinds ignore direction
+      {{kUp, kEnter}, "d"},        // up from 1: last non-empty
       {{kUp, kUp, kEnter}, "c"},
       {{kRight, kLeft, kEnter}, kEnter},  // back on item 1
       {{kUp, kDown, kEnter}, kEnter},     // past the last: item 1 again
@@ -217,9 +218,8 @@ Entry Recorded(App& a, std::vector<std::string>& seen, int menu) {
 TEST_F(MenusTest, FunctionKeyInSelectorOpensThatMenu) {
   std::vector<std::string> seen;
   for (int m = 1; m <= 2; ++m) {
-    app->commands.toolMenus[static_cast<std::size_t>(m)] = [&seen, m](App& a) {
-      return Recorded(a, seen, m);
-    };
+    app->commands.RegisterMenuOpened(static_cast<std::size_t>(m),
+                                     [&seen, m](App& a) { return Recorded(a, seen, m); });
   }
   Press({F(2), F(1), F(2), "z"});
   EXPECT_EQ(OpenToolMenu(*app, 1), Entry::kAfterCommand);
@@ -242,14 +242,14 @@ TEST_F(MenusTest, LongRunOfFunctionKeysFromMacroDoesNotDeepenTheStack) {
 TEST_F(MenusTest, ChosenMenuTurnsFunctionKeysAndEnterIntoItsAction) {
   std::map<std::string, int> calls;
   CommandTable& t = app->commands;
-  t.menuActions[5] = [&calls](App&) {
+  t.RegisterMenuAction(5, [&calls](App&) {
     ++calls["action5"];
     return Entry::kAfterCommand;
-  };
-  t.toolMenus[3] = [&calls](App&) {
+  });
+  t.RegisterMenuOpened(3, [&calls](App&) {
     ++calls["menu3"];
     return Entry::kPassTop;
-  };
+  });
   app->loop.activeMenu = 5;
   EXPECT_EQ(OpenToolMenu(*app, 2), Entry::kAfterCommand);
   app->loop.activeMenu = 3;
@@ -297,11 +297,11 @@ INSTANTIATE_TEST_SUITE_P(BothModes, MenuPanelTest, ::testing::Values(1, 2));
 TEST_F(MenusTest, PanelChoiceByCursorRow) {
   int fileMenu = 0;
   int colours = 0;
-  app->commands.toolMenus[8] = [&fileMenu](App&) {
+  app->commands.RegisterMenuOpened(8, [&fileMenu](App&) {
     ++fileMenu;
     return Entry::kAfterCommand;
-  };
-  app->commands.nextDrawColour = [&colours](App&) { ++colours; };
+  });
+  app->commands.Register(ToolCommand::kNextDrawColour, [&colours](App&) { ++colours; });
   struct Case {
     double y;
     std::optional<Entry> entry;
@@ -331,11 +331,11 @@ TEST_F(MenusTest, PanelChoiceByCursorRow) {
 TEST_F(MenusTest, MenuNumberQuestionAnswers) {
   int opened = 0;
   int colours = 0;
-  app->commands.toolMenus[4] = [&opened](App&) {
+  app->commands.RegisterMenuOpened(4, [&opened](App&) {
     ++opened;
     return Entry::kAfterCommand;
-  };
-  app->commands.nextDrawColour = [&colours](App&) { ++colours; };
+  });
+  app->commands.Register(ToolCommand::kNextDrawColour, [&colours](App&) { ++colours; });
   struct Case {
     std::string typed;
     Entry entry;

@@ -4,9 +4,9 @@
 #include "app_fixture.h"
 #include "platform/keyboard.h"
 #include "platform/mbf.h"
+#include "platform/scan_codes.h"
 #include "shell/key_map.h"
 #include "shell/macros.h"
-#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {

@@ -2,15 +2,17 @@
 // the interrupt check, the timed pause and the typed coordinates and positions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/app_fixture.h"
 #include "shell/macros.h"
 #include "shell/prompts.h"
-#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
@@ -336,7 +338,7 @@ TEST_F(PromptsTest, EscOtherKeyGoesOnAndF10ChangesColour) {
   EXPECT_EQ(app->loop.activeMenu, 3);
   EXPECT_EQ(StatusText(1, 20), std::string(20, ' '));
   int colourChanges = 0;
-  app->commands.nextDrawColour = [&](App&) { ++colourChanges; };
+  app->commands.Register(ToolCommand::kNextDrawColour, [&](App&) { ++colourChanges; });
   Press(ExtendedKey(scan::kF10));
   CheckInterrupt(*app);
   Press("q");
@@ -388,6 +390,45 @@ TEST_F(PromptsTest, ClockAndDatePositionsRefuseRowOrColumnZero) {
   Press(kEnter);
   SetDatePosition(*app);
   EXPECT_EQ(app->screen.datePosition, 0);
+}
+
+// Every step a tool command can leave pending; each must be forgotten.
+TEST_F(PromptsTest, ClearPendingStepsForgetsEveryPendingStep) {
+  struct Field {
+    const char* name;
+    std::function<void(App&)> set;
+    std::function<bool(const App&)> cleared;
+  };
+  const std::vector<Field> fields = {
+      {"lastFill", [](App& a) { a.tools.lastFill = 5; },
+       [](const App& a) { return a.tools.lastFill == 0; }},
+      {"transformStep", [](App& a) { a.tools.transformStep = 8; },
+       [](const App& a) { return a.tools.transformStep == 0; }},
+      {"shapeStep", [](App& a) { a.tools.shapeStep = 3; },
+       [](const App& a) { return a.tools.shapeStep == 0; }},
+      {"shadeStep", [](App& a) { a.tools.shadeStep = 2; },
+       [](const App& a) { return a.tools.shadeStep == 0; }},
+      {"figureStage", [](App& a) { a.tools.figureStage = FigureStage::kSpline; },
+       [](const App& a) { return a.tools.figureStage == FigureStage::kNone; }},
+      {"pathKind", [](App& a) { a.tools.pathKind = 1; },
+       [](const App& a) { return a.tools.pathKind == 0; }},
+      {"pathCount", [](App& a) { a.tools.pathCount = 4; },
+       [](const App& a) { return a.tools.pathCount == 0; }},
+      {"sheetLoaded", [](App& a) { a.tools.sheetLoaded = 1; },
+       [](const App& a) { return a.tools.sheetLoaded == 0; }},
+      {"pathKey", [](App& a) { a.tools.pathKey = "c"; },
+       [](const App& a) { return a.tools.pathKey.empty(); }},
+      {"activeMenu", [](App& a) { a.loop.activeMenu = 6; },
+       [](const App& a) { return a.loop.activeMenu == 0; }},
+      {"trackMode", [](App& a) { a.loop.trackMode = TrackMode::kPath; },
+       [](const App& a) { return a.loop.trackMode == TrackMode::kCursor; }},
+  };
+  for (const Field& f : fields) {
+    f.set(*app);
+    EXPECT_FALSE(f.cleared(*app)) << f.name;
+  }
+  ClearPendingSteps(*app);
+  for (const Field& f : fields) EXPECT_TRUE(f.cleared(*app)) << f.name;
 }
 
 }  // namespace

@@ -176,11 +176,11 @@ TEST_F(StartupTest, MissingHelpFileEndsAfterLeadingString2) {
 
 TEST_F(StartupTest, MissingConfigurationWithHelpGoesThroughSettingsHook) {
   int settingsRuns = 0;
-  app_.commands.settingsScreen = [&](App& a) {
+  app_.commands.Register(ToolScreen::kSettingsForm, [&](App& a) {
     ++settingsRuns;
     EXPECT_EQ(a.startup.firstRunSetup, 1);
     return Entry::kDiscardPoint;
-  };
+  });
   Keys({"n"});
   StartUp(app_, "");
   EXPECT_EQ(settingsRuns, 1);

@@ -1,0 +1,11 @@
+// The file tools' place in the command registry.
+#pragma once
+
+#include "shell/command_table.h"
+
+namespace tess {
+
+// The settings form.
+void RegisterFiles(CommandTable& table);
+
+}  // namespace tess
