@@ -64,7 +64,7 @@ BENCHMARK(BM_RedrawFromStore);
 // Circle preview of radius 90-91 about the middle of the screen.
 void BM_CirclePreviewStep(benchmark::State& state) {
   BenchApp b;
-  b.app.loop.trackMode = 2;
+  b.app.loop.trackMode = tess::TrackMode::kCircle;
   Measure(state, [&b](long i) {
     b.app.cursor.distance = 90 + i % 2;
     tess::FigurePreview(b.app);

@@ -24,14 +24,14 @@ constexpr int kSpacingMenu = 12;
 constexpr int kOutlineLine = 6;
 constexpr int kLowestRow = 199;
 
-enum ShapeStep { kNone = 0, kRectangle = 1, kStipple = 2, kPolygon = 3, kOutline = 4 };
+using Step = ShapeStep;
 
 int Rounded(double v) {
   return RoundToInt(v);
 }
 
 void StartPolygon(App& app) {
-  app.tools.shapeStep = kPolygon;
+  app.tools.shapeStep = Step::kPolygon;
   app.preview.polygonRadius = 0;
   app.loop.trackMode = TrackMode::kPolygon;
   ToggleCursor(app);
@@ -43,7 +43,7 @@ void StartPolygon(App& app) {
   app.loop.statusText = app.text.message(45);
 }
 
-void StartMarking(App& app, int step) {
+void StartMarking(App& app, Step step) {
   app.tools.shapeStep = step;
   app.loop.statusText.clear();
   StartRectangle(app);
@@ -55,11 +55,11 @@ std::optional<Entry> StartCommand(App& app, const std::string& key) {
     StartPolygon(app);
   } else if (key == "r" || key == "R" || key == ExtendedKey(kAltR)) {
     app.loop.trackMode = TrackMode::kRectangle;
-    StartMarking(app, kRectangle);
+    StartMarking(app, Step::kRectangle);
   } else if (key == "s" || key == "S") {
-    StartMarking(app, kStipple);
+    StartMarking(app, Step::kStipple);
   } else if (key == "o") {
-    StartMarking(app, kOutline);
+    StartMarking(app, Step::kOutline);
   } else {
     // The arrow figures ("a", Alt-A) are not here yet: like any other key, read the next one.
     return std::nullopt;
@@ -107,13 +107,13 @@ void WalkPixel(App& app, EdgeWalk& w, int x, int y, int beforeX, int beforeY) {
 
 Entry FigureMenu(App& app) {
   switch (app.tools.shapeStep) {
-    case kRectangle:
+    case Step::kRectangle:
       return BoxCommand(app);
-    case kStipple:
+    case Step::kStipple:
       return StippleCommand(app);
-    case kPolygon:
+    case Step::kPolygon:
       return PolygonCommand(app);
-    case kOutline:
+    case Step::kOutline:
       return OutlineCommand(app);
     default:
       break;
@@ -144,7 +144,7 @@ void DrawPolygon(App& app, double cx, double cy, double radius, double theta0, i
 }
 
 Entry PolygonCommand(App& app) {
-  app.tools.shapeStep = kNone;
+  app.tools.shapeStep = Step::kNone;
   CursorState& c = app.cursor;
   const double radius = c.distance;
   const double theta0 = c.newAngle;
@@ -169,7 +169,7 @@ void DrawThickOutline(App& app) {
 }
 
 Entry BoxCommand(App& app) {
-  app.tools.shapeStep = kNone;
+  app.tools.shapeStep = Step::kNone;
   SetSecondCorner(app);
   const std::string& key = app.figures.figureKey;
   if (key == "R") {
@@ -232,7 +232,7 @@ Entry StippleCommand(App& app) {
   LoopState& l = app.loop;
   l.activeMenu = kSpacingMenu;
   l.trackMode = TrackMode::kCursor;
-  app.tools.shapeStep = kNone;
+  app.tools.shapeStep = Step::kNone;
   // With no panel to wipe it, the rubber rectangle is still on the drawing.
   const bool panel = app.screen.menuShown == 1 && app.tools.pathKind == 0;
   MenuSelect(app);
@@ -270,7 +270,7 @@ Entry OutlineCommand(App& app) {
   SetSecondCorner(app);
   EndPreview(app);
   ShowChosenItem(app, 16 * (kMenu - 1) + kOutlineLine);
-  app.tools.shapeStep = kNone;
+  app.tools.shapeStep = Step::kNone;
   OutlineInk(app);
   return Entry::kAfterCommand;
 }

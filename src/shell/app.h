@@ -58,13 +58,13 @@ struct CursorState {
   double newAngle = 0;
   int stepX = 1;
   double stepY = 1;
-  int stepYFactor = 1;
-  int lastStep = 8;
-  int acceleration = 1;
-  int savedAcceleration = 1;
-  int bottomLimit = 191;
-  int cursorMargin = 1;
-  int cursorStyle = 0;
+  int stepYFactor = 1;        // 2 while "i" halves the vertical step
+  int lastStep = 8;           // the step F9 returns to from step 1
+  int acceleration = 1;       // 1: a key already repeated doubles the move
+  int savedAcceleration = 1;  // put back when a macro ends
+  int bottomLimit = 191;      // lowest row the cursor reaches
+  int cursorMargin = 1;       // columns the cursor shape needs at the right edge
+  int cursorStyle = 0;        // 0 dot, 1 arrow, 2 crosshair
   double distance = 0;
   int centreX = 150;  // kept by the last round figure or polygon
   double centreY = 100;
@@ -72,11 +72,11 @@ struct CursorState {
 
 // Screen, status line and display settings.
 struct ScreenState {
-  int screenMode = 1;
+  int screenMode = 1;  // 1: 320x200 in four colours, 2: 640x200 in two
   int screenWidth = 640;
   double screenRatio = 1;
-  int screenNumber = 1;
-  int statusColumn = 1;
+  int screenNumber = 1;  // which of the four screens (1-4) is shown
+  int statusColumn = 1;  // text column where the status line starts
   std::string screenLabel;
   std::string coordFormat = "####.#";
   double unitScale = 1;
@@ -85,8 +85,8 @@ struct ScreenState {
   double originY = 0;
   int clockPosition = 0;
   int datePosition = 0;
-  int menuShown = 1;
-  int hPosition = 45;
+  int menuShown = 1;   // 1 while the menu panel shows at the left
+  int hPosition = 45;  // horizontal position of the picture (adapter register 2)
   bool hPositionChanged = false;
   int monoDisplay = 0;
 };
@@ -124,7 +124,7 @@ struct LoopState {
   std::string statusText;
   std::string ioText;
   std::string answerText;
-  int keyCode = 0;
+  int keyCode = 0;  // scan code of ioText, 0 for a one-character key
   int keyCode2 = 0;
   std::string fileName;
   std::string defaultFileName;
@@ -147,9 +147,9 @@ struct MacroState {
   int macroRecording = 0;
   std::string macroFileMode;
   std::string macroKey;
-  std::string macroPending;
-  long macroRepeat = 0;
-  int macroStarted = 0;
+  std::string macroPending;  // the key being counted while recording
+  long macroRepeat = 0;      // its count; in playback, presses of macroKey still to come
+  int macroStarted = 0;      // 1 once the recording has seen a key
   std::string macroDefaultName;
   int hotKeyStarted = 0;
   // Playback without prompts and status line (level 2), and also without cursor (level 3).
@@ -165,7 +165,7 @@ struct StoreState {
   std::vector<std::uint16_t> statusImage;
   std::vector<std::uint16_t> cursorImage;
   std::vector<std::uint16_t> cursorImage2;
-  int updateEvery = 11;
+  int updateEvery = 11;  // the workspace picture is written every this many keeps
   int updateCount = 0;
   int savedUpdateEvery = 11;
   int workspaceSaved = 0;
@@ -186,9 +186,9 @@ struct SettingsState {
 
 // Start-up flags.
 struct StartupState {
-  int hotFileFound = 0;
-  int helpFileMissing = 0;
-  int firstRunSetup = 0;
+  int hotFileFound = 0;     // 1 when TESSARY.HOT was found
+  int helpFileMissing = 0;  // 1 when TESSARY.HLP was not found
+  int firstRunSetup = 0;    // 1 while the settings form runs as the first set-up
   std::string commandArgs;
   int choiceIndex = 0;
   bool playbackOnly() const { return helpFileMissing == 1 && !commandArgs.empty(); }
@@ -206,6 +206,29 @@ enum class FigureStage {
   kSpline,  // spline: Enter adds a point, Backspace takes one back
 };
 
+// The pending step of tool menu 2: what Enter does next.
+enum class ShapeStep {
+  kNone,
+  kRectangle,  // box: the second corner is being chosen
+  kStipple,    // stipple: the area is being marked
+  kPolygon,    // polygon: the radius and angle are being chosen
+  kOutline,    // outline: the area is being marked
+};
+
+// The fill that Enter repeats at the cursor (the fill tools set it).
+enum class FillKind {
+  kNone = 0,
+  kColour = 1,
+  kHatch = 2,
+  kTile = 5,
+};
+
+// The pending step of a transform; the transform tools add theirs.
+enum class TransformStep {
+  kNone = 0,
+  kFrame = 8,  // the frame is being marked: Ctrl-Z enlarges it
+};
+
 // State of the tool subsystems that the shell reads or resets (halt, refresh, labels).
 struct ToolFlags {
   int gridKind = 0;
@@ -216,9 +239,9 @@ struct ToolFlags {
   int windowRow = 0;
   int currentLayer = 0;
   int pageDirty = 0;
-  int lastFill = 0;
-  int transformStep = 0;
-  int shapeStep = 0;
+  FillKind lastFill = FillKind::kNone;
+  TransformStep transformStep = TransformStep::kNone;
+  ShapeStep shapeStep = ShapeStep::kNone;
   FigureStage figureStage = FigureStage::kNone;
   int shadeStep = 0;
   int pathKind = 0;

@@ -13,8 +13,10 @@
 #include "platform/scan_codes.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
+#include "shell/macro_menu.h"
 #include "shell/macros.h"
 #include "shell/menus.h"
+#include "shell/positions.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
 
@@ -574,7 +576,7 @@ const std::array<KeyRow, 72> kRows{{
      [](App& a) { return SnapAngle(a, Is(a, "}")); }},
     {[](const App& a) { return Is(a, "\n"); },
      [](App& a) { return Then<Entry::kRefreshPoint>(a, StorePosition); }},
-    {[](const App& a) { return Is(a, "\x1a") && a.tools.transformStep == 8; },
+    {[](const App& a) { return Is(a, "\x1a") && a.tools.transformStep == TransformStep::kFrame; },
      [](App& a) { return Then<Entry::kDatePoint>(a, ToolCommand::kEnlargeFrame); }},
     {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "l"; }, NewStroke},
     {[](const App& a) { return Is(a, "\b") && a.tools.pathCount != 0; }, TakePointBack},
@@ -604,14 +606,14 @@ const std::array<KeyRow, 72> kRows{{
 
 // Enter with no point pending: the last fill repeats, or the chosen menu acts at the cursor.
 Flow RepeatOrMenuAction(App& app) {
-  const int fill = app.tools.lastFill;
-  if (app.loop.activeMenu == 0 && fill == 1)
+  const FillKind fill = app.tools.lastFill;
+  if (app.loop.activeMenu == 0 && fill == FillKind::kColour)
     return Then<Entry::kAfterCommand>(app, ToolCommand::kRepeatColourFill);
-  if (fill == 2) {
+  if (fill == FillKind::kHatch) {
     RedrawFromStore(app);
     return Then<Entry::kAfterCommand>(app, ToolCommand::kHatchCore);
   }
-  if (fill == 5) return Then<Entry::kAfterCommand>(app, ToolCommand::kTileFill);
+  if (fill == FillKind::kTile) return Then<Entry::kAfterCommand>(app, ToolCommand::kTileFill);
   if (app.loop.activeMenu != 0) return ToolMenuAction(app);
   return kNextRows;
 }

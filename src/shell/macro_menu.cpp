@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/scan_codes.h"
 #include "shell/app.h"
+#include "shell/macro_menu.h"
 #include "shell/macros.h"
 #include "shell/menus.h"
 #include "shell/prompts.h"
@@ -98,6 +99,19 @@ void HotKey(App& app) {
     app.macro.macroPlayLevel = 0;
     throw Resume{Entry::kClearPoint};
   }
+}
+
+void OpenMacro(App& app) {
+  app.loop.fileKind = 1;
+  app.macro.macroDefaultName = app.loop.fileName;
+  CompleteFileName(app);
+  StartMacro(app);
+}
+
+void PlayMacroFile(App& app, const std::string& name) {
+  app.loop.fileName = name;
+  app.loop.ioText.assign(1, 'r');  // run; a literal here trips a false -Wrestrict in GCC 12
+  OpenMacro(app);
 }
 
 }  // namespace tess

@@ -9,7 +9,7 @@
 #include "platform/scan_codes.h"
 #include "shell/app.h"
 #include "shell/cursor.h"
-#include "shell/prompts.h"
+#include "shell/interrupt.h"
 #include "shell/status_line.h"
 
 namespace tess {
@@ -145,19 +145,6 @@ void StartMacro(App& app) {
     app.m.files.CloseFile(kMacroFile);
     throw;
   }
-}
-
-void OpenMacro(App& app) {
-  app.loop.fileKind = 1;
-  app.macro.macroDefaultName = app.loop.fileName;
-  CompleteFileName(app);
-  StartMacro(app);
-}
-
-void PlayMacroFile(App& app, const std::string& name) {
-  app.loop.fileName = name;
-  app.loop.ioText = "r";
-  OpenMacro(app);
 }
 
 }  // namespace tess

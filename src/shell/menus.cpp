@@ -75,7 +75,7 @@ bool ShowMenu(App& app) {
   }
   l.choiceIndex = 0;
   l.markerKind = 0;
-  app.tools.lastFill = 0;
+  app.tools.lastFill = FillKind::kNone;
   if (!app.macro.statusQuiet()) {
     ClearStatusField(app);
     WriteStatus(app, app.screen.statusColumn, app.text.menuLine(m, 0));

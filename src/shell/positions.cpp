@@ -9,7 +9,7 @@
 #include "platform/scan_codes.h"
 #include "shell/app.h"
 #include "shell/cursor.h"
-#include "shell/macros.h"
+#include "shell/positions.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
 

@@ -38,15 +38,6 @@ bool Playing(const App& app) {
   return app.macro.macroPlayLevel != 0;
 }
 // Writes on a text row, cut at the row's end so no answer spills over or scrolls.
-void WriteFitted(App& app, int row, int col, std::string_view text) {
-  Display& d = app.m.display;
-  col = std::max(col, 1);
-  if (col > d.columns()) return;
-  const auto room = static_cast<std::size_t>(d.columns() - col + 1);
-  d.MoveTextCursor(row, col);
-  d.WriteText(text.substr(0, std::min(room, text.size())));
-}
-
 // The typed text with the block cursor; when it no longer fits, its end is
 // shown so the user still sees what is being typed.
 void ShowAnswer(App& app, int row, int col, const std::string& answer) {
@@ -161,17 +152,6 @@ std::string TypeFileName(App& app) {
   }
 }
 
-void AbandonCommand(App& app) {
-  ClearPendingSteps(app);
-  app.tools.blockShown = 0;
-  app.cursor.acceleration = app.cursor.savedAcceleration;
-  app.m.files.CloseAll();
-  app.macro.macroPlayLevel = 0;
-  app.macro.macroRecording = 0;
-  app.macro.macroFileMode.clear();
-  throw Resume{Entry::kAfterCommand};
-}
-
 int MinuteSeconds(const App& app) {
   return app.m.clock().SecondsOfDay() % 3600;
 }
@@ -199,10 +179,6 @@ int WholePart(double v) {
   if (std::isnan(v)) return 0;
   constexpr double kLimit = 2147483647.0;
   return static_cast<int>(std::trunc(std::clamp(v, -kLimit, kLimit)));
-}
-
-std::string WaitForKey(App& app) {
-  return app.m.WaitKeyIdle([&app] { IdleTask(app); });
 }
 
 void ShowChosenItem(App& app, int packedItem) {
@@ -326,25 +302,6 @@ void ReadCommandKey(App& app) {
   l.keyCode = kAltP;
 }
 
-void CheckInterrupt(App& app) {
-  const std::string key = app.m.ReadKey();
-  if (key.empty()) return;
-  if (ScanCodeOf(key) == kF10) {
-    app.commands.Run(ToolCommand::kNextDrawColour, app);
-    return;
-  }
-  if (key != kEscText) return;
-  ClearStatusField(app);
-  WriteFitted(app, kStatusRow, app.screen.statusColumn, "Exit Function(y/[n])");
-  const std::string answer = WaitForKey(app);
-  if (answer != "y" && answer != "Y") {
-    ClearStatusLine(app);
-    return;
-  }
-  if (app.startup.playbackOnly()) throw ProgramExit{0};
-  AbandonCommand(app);
-}
-
 void PauseCommand(App& app) {
   app.loop.ioText = app.text.message(31);
   AskText(app);
@@ -395,16 +352,6 @@ std::string FirstWord(std::string_view text) {
 
 std::string FileStem(std::string_view fileName) {
   return std::string(fileName.substr(0, fileName.size() < 3 ? 0 : fileName.size() - 3));
-}
-
-void ClearPendingSteps(App& app) {
-  ToolFlags& t = app.tools;
-  t.lastFill = t.transformStep = t.shapeStep = t.shadeStep = 0;
-  t.figureStage = FigureStage::kNone;
-  t.pathKind = t.pathCount = t.sheetLoaded = 0;
-  t.pathKey.clear();
-  app.loop.activeMenu = 0;
-  app.loop.trackMode = TrackMode::kCursor;
 }
 
 }  // namespace tess

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "shell/interrupt.h"
+#include "shell/status_line.h"
+
 namespace tess {
 
 struct App;
 
-// Waits for the next key from the keyboard, running the idle task meanwhile.
-std::string WaitForKey(App& app);
 void ShowChosenItem(App& app, int packedItem);
 void ShowAndWait(App& app);
 void WaitKeyQuiet(App& app);
@@ -20,9 +21,6 @@ void AskLine(App& app);
 void AskFileName(App& app);
 void CompleteFileName(App& app);
 void ReadCommandKey(App& app);
-void CheckInterrupt(App& app);
-// Forgets every step a tool command left pending (Esc's halt, an abandoned command).
-void ClearPendingSteps(App& app);
 void PauseCommand(App& app);
 void EnterCoordinates(App& app);
 void SetClockPosition(App& app);

@@ -5,6 +5,7 @@
 #include "platform/number_format.h"
 #include "shell/configuration.h"
 #include "shell/drawing_store.h"
+#include "shell/macro_menu.h"
 #include "shell/macros.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"

@@ -1,5 +1,6 @@
 #include "shell/status_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -184,6 +185,19 @@ void ShowStatus(App& app) {
   if (app.macro.statusQuiet()) return;
   ClearStatusField(app);
   WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.loop.statusText);
+}
+
+std::string WaitForKey(App& app) {
+  return app.m.WaitKeyIdle([&app] { IdleTask(app); });
+}
+
+void WriteFitted(App& app, int row, int col, std::string_view text) {
+  Display& d = app.m.display;
+  col = std::max(col, 1);
+  if (col > d.columns()) return;
+  const auto room = static_cast<std::size_t>(d.columns() - col + 1);
+  d.MoveTextCursor(row, col);
+  d.WriteText(text.substr(0, std::min(room, text.size())));
 }
 
 }  // namespace tess

@@ -60,12 +60,12 @@ TEST(PenOffsets, RunFromMinusHalfToHalfWithExactlyWidthValues) {
 
 TEST_F(FiguresTest, TriangleHasItsThreeVerticesAndClosesOnTheFirst) {
   EXPECT_EQ(Start(150, 100, {"p", "\r"}), Entry::kClearPoint);
-  EXPECT_EQ(app->tools.shapeStep, 3);
+  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kPolygon);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kPolygon);
   EXPECT_EQ(app->loop.statusText, "M45");
   MoveTo(200, 100);
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
-  EXPECT_EQ(app->tools.shapeStep, 0);
+  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kNone);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   for (auto [x, y] : {std::pair{200, 100}, {125, 143}, {125, 57}}) EXPECT_EQ(Pixel(x, y), 1);
   EXPECT_EQ(Pixel(125, 100), 1);  // the closing left edge
@@ -79,7 +79,7 @@ TEST_F(FiguresTest, SidesAnswerSetsTheEdgesAndZeroMeansThree) {
   const std::vector<std::pair<std::string, double>> answers = {{"", 3},  {"0", 3},   {"x", 3},
                                                                {"5", 5}, {"-4", -4}, {"2.5", 2.5}};
   for (const auto& [answer, sides] : answers) {
-    app->tools.shapeStep = 0;
+    app->tools.shapeStep = ShapeStep::kNone;
     std::vector<std::string> keys{"p"};
     for (char ch : answer) keys.emplace_back(1, ch);
     keys.emplace_back("\r");
@@ -114,7 +114,7 @@ TEST_F(FiguresTest, ThickBoxIsThreeNestedOutlinesGrowingOutwards) {
   EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
   MoveTo(100, 50);  // the corners are put in order
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
-  EXPECT_EQ(app->tools.shapeStep, 0);
+  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kNone);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(Pixel(100 - k, 50 - k), 1);
     EXPECT_EQ(Pixel(140 + k, 80 + k), 1);
@@ -254,7 +254,7 @@ TEST_F(FiguresTest, OutlineOfADiscRecoloursItsRimOnly) {
 
 TEST_F(FiguresTest, ArrowKeysOfTheMenuReadTheNextKey) {
   Start(100, 50, {"a", ExtendedKey(scan::kAltA), "o"});
-  EXPECT_EQ(app->tools.shapeStep, 4);
+  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kOutline);
   EXPECT_EQ(app->figures.figureKey, "o");
 }
 

@@ -221,7 +221,7 @@ const std::vector<KeyCase>& Cases() {
        },
        kEnter, {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pathCount, 1); }},
-      {"EnterRepeatsFill", 1, [](App& a) { a.tools.lastFill = 1; },
+      {"EnterRepeatsFill", 1, [](App& a) { a.tools.lastFill = FillKind::kColour; },
        kEnter, {}, Entry::kAfterCommand,
        nullptr},
       {"EnterAlone", 1, NoSetup, kEnter, {}, Entry::kClearPoint, nullptr},

@@ -11,7 +11,9 @@
 #include "scoped_env.h"
 #include "shell/error_handler.h"
 #include "shell/key_map.h"
+#include "shell/macro_menu.h"
 #include "shell/macros.h"
+#include "shell/positions.h"
 #include "shell/prompts.h"
 
 namespace tess::test {

@@ -6,7 +6,9 @@
 #include "platform/mbf.h"
 #include "platform/scan_codes.h"
 #include "shell/key_map.h"
+#include "shell/macro_menu.h"
 #include "shell/macros.h"
+#include "shell/positions.h"
 
 namespace tess::test {
 namespace {

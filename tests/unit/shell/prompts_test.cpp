@@ -400,12 +400,12 @@ TEST_F(PromptsTest, ClearPendingStepsForgetsEveryPendingStep) {
     std::function<bool(const App&)> cleared;
   };
   const std::vector<Field> fields = {
-      {"lastFill", [](App& a) { a.tools.lastFill = 5; },
-       [](const App& a) { return a.tools.lastFill == 0; }},
-      {"transformStep", [](App& a) { a.tools.transformStep = 8; },
-       [](const App& a) { return a.tools.transformStep == 0; }},
-      {"shapeStep", [](App& a) { a.tools.shapeStep = 3; },
-       [](const App& a) { return a.tools.shapeStep == 0; }},
+      {"lastFill", [](App& a) { a.tools.lastFill = FillKind::kTile; },
+       [](const App& a) { return a.tools.lastFill == FillKind::kNone; }},
+      {"transformStep", [](App& a) { a.tools.transformStep = TransformStep::kFrame; },
+       [](const App& a) { return a.tools.transformStep == TransformStep::kNone; }},
+      {"shapeStep", [](App& a) { a.tools.shapeStep = ShapeStep::kPolygon; },
+       [](const App& a) { return a.tools.shapeStep == ShapeStep::kNone; }},
       {"shadeStep", [](App& a) { a.tools.shadeStep = 2; },
        [](const App& a) { return a.tools.shadeStep == 0; }},
       {"figureStage", [](App& a) { a.tools.figureStage = FigureStage::kSpline; },

@@ -1,0 +1,62 @@
+#include "shell/interrupt.h"
+
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/keyboard.h"
+#include "platform/scan_codes.h"
+#include "shell/app.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kStatusRow = 25;
+
+void AbandonCommand(App& app) {
+  ClearPendingSteps(app);
+  app.tools.blockShown = 0;
+  app.cursor.acceleration = app.cursor.savedAcceleration;
+  app.m.files.CloseAll();
+  app.macro.macroPlayLevel = 0;
+  app.macro.macroRecording = 0;
+  app.macro.macroFileMode.clear();
+  throw Resume{Entry::kAfterCommand};
+}
+
+}  // namespace
+
+void CheckInterrupt(App& app) {
+  const std::string key = app.m.ReadKey();
+  if (key.empty()) return;
+  if (ScanCodeOf(key) == scan::kF10) {
+    app.commands.Run(ToolCommand::kNextDrawColour, app);
+    return;
+  }
+  if (key != kEscText) return;
+  ClearStatusField(app);
+  WriteFitted(app, kStatusRow, app.screen.statusColumn, "Exit Function(y/[n])");
+  const std::string answer = WaitForKey(app);
+  if (answer != "y" && answer != "Y") {
+    ClearStatusLine(app);
+    return;
+  }
+  if (app.startup.playbackOnly()) throw ProgramExit{0};
+  AbandonCommand(app);
+}
+
+void ClearPendingSteps(App& app) {
+  ToolFlags& t = app.tools;
+  t.lastFill = FillKind::kNone;
+  t.transformStep = TransformStep::kNone;
+  t.shapeStep = ShapeStep::kNone;
+  t.shadeStep = 0;
+  t.figureStage = FigureStage::kNone;
+  t.pathKind = t.pathCount = t.sheetLoaded = 0;
+  t.pathKey.clear();
+  app.loop.activeMenu = 0;
+  app.loop.trackMode = TrackMode::kCursor;
+}
+
+}  // namespace tess

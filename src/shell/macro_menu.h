@@ -1,0 +1,19 @@
+// The macro menu (Alt-K), the hot keys, and macros opened by name.
+#pragma once
+
+#include <string>
+
+namespace tess {
+
+struct App;
+
+// Completes a macro name and starts playing it (command line).
+void PlayMacroFile(App& app, const std::string& name);
+// Opens the macro fileName names: the key in ioText says "r" (run) or "c" (create).
+void OpenMacro(App& app);
+// Alt-K: run, create or end a macro. Ending one in the playback-only state ends the program.
+void MacroMenu(App& app);
+// Shifted, control and Alt function keys: plays the macro TESSARY.HOT names for keyCode.
+void HotKey(App& app);
+
+}  // namespace tess
