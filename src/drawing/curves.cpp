@@ -68,9 +68,7 @@ void SineChain(App& app, int x0, double y0, int width, double amplitude, int col
 }
 
 double AskValue(App& app, const std::string& prompt) {
-  app.loop.ioText = prompt;
-  AskText(app);
-  return NumberValue(app.loop.answerText);
+  return NumberValue(AskText(app, prompt));
 }
 
 // Parameter step of the spline for n points; never below kSplineSamples. Counts

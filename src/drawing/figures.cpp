@@ -36,9 +36,7 @@ void StartPolygon(App& app) {
   app.loop.trackMode = TrackMode::kPolygon;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
-  app.loop.ioText = app.text.message(4) + "sides [3]";
-  AskText(app);
-  const double sides = NumberValue(app.loop.answerText);
+  const double sides = NumberValue(AskText(app, app.text.message(4) + "sides [3]"));
   app.preview.polygonSides = sides == 0 ? 3 : sides;
   app.loop.statusText = app.text.message(45);
 }

@@ -181,7 +181,7 @@ struct SettingsState {
   int revealDefault = 1;
   double gridSpacing = 5;
   double arrowSize = 20;
-  std::string modeLetter;  // configuration item 1, kept in fileName by the original
+  std::string modeLetter;  // configuration item 1: "m" low or "h" high resolution
 };
 
 // Start-up flags.

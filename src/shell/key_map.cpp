@@ -84,10 +84,9 @@ Flow FunctionKeyMenu(App& app, int menu) {
 
 // Asks a value shown as "message [current]"; false when the answer is empty.
 bool AskValue(App& app, const std::string& prompt, double& value) {
-  app.loop.ioText = prompt;
-  AskText(app);
-  if (app.loop.answerText.empty()) return false;
-  value = NumberValue(app.loop.answerText);
+  const std::string answer = AskText(app, prompt);
+  if (answer.empty()) return false;
+  value = NumberValue(answer);
   return true;
 }
 
@@ -143,9 +142,7 @@ Flow ScreenRatio(App& app) {
 }
 
 Flow PlayMusic(App& app) {
-  app.loop.ioText = "PLAY $:";
-  AskText(app);
-  const std::string& music = app.loop.answerText;
+  const std::string music = AskText(app, "PLAY $:");
   if (!music.empty() && music != "/") app.m.sound.PlayNotes(music);
   return Entry::kClearPoint;
 }

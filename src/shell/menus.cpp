@@ -61,7 +61,7 @@ void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
   LoadCursorShapes(app);
 }
 
-// Steps 1-2 of the selector; true when the item panel was drawn.
+// The selector starts: the item panel is drawn when it shows; true when it was.
 bool ShowMenu(App& app) {
   LoopState& l = app.loop;
   const int m = l.activeMenu;
@@ -175,7 +175,7 @@ std::string ReadMenuKey(App& app) {
   return key;
 }
 
-// Steps 3-6: arrow keys walk the items; returns the first other key.
+// Arrow keys walk the items; returns the first other key.
 std::string ChooseKey(App& app) {
   LoopState& l = app.loop;
   for (;;) {
@@ -220,7 +220,7 @@ std::string ItemKey(const App& app) {
   }
 }
 
-// Steps 10-13: the drawing comes back and the key goes to the menu's handler.
+// The selector ends: the drawing comes back and the key goes to the menu's handler.
 void FinishSelection(App& app, bool panel, const std::string& key) {
   if (panel) {
     RedrawFromStore(app);

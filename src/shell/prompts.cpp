@@ -126,7 +126,7 @@ void ListDrive(App& app, const std::string& letter) {
   }
 }
 
-// Steps 2-6 of the file-name prompt: the typed name, or a throw on Esc.
+// The file name typed at the prompt, or a throw on Esc.
 std::string TypeFileName(App& app) {
   LoopState& l = app.loop;
   ClearStatusField(app);
@@ -160,9 +160,7 @@ int MinuteSeconds(const App& app) {
 int AskTextPosition(App& app, int messageNumber) {
   const int columns = 40 * app.screen.screenMode;
   for (;;) {
-    app.loop.ioText = app.text.message(52) + app.text.message(messageNumber);
-    AskText(app);
-    const std::string& a = app.loop.answerText;
+    const std::string a = AskText(app, app.text.message(52) + app.text.message(messageNumber));
     if (a.empty()) return 0;
     const auto comma = a.find(',');
     if (comma == std::string::npos) continue;
@@ -209,6 +207,12 @@ void WaitKeyQuiet(App& app) {
 void AskText(App& app) {
   if (!app.macro.statusQuiet()) ClearStatusField(app);
   AskTextHere(app, kStatusRow);
+}
+
+std::string AskText(App& app, std::string_view prompt) {
+  app.loop.ioText = prompt;
+  AskText(app);
+  return app.loop.answerText;
 }
 
 void AskTextHere(App& app, int row) {
@@ -303,9 +307,7 @@ void ReadCommandKey(App& app) {
 }
 
 void PauseCommand(App& app) {
-  app.loop.ioText = app.text.message(31);
-  AskText(app);
-  const double seconds = NumberValue(app.loop.answerText);
+  const double seconds = NumberValue(AskText(app, app.text.message(31)));
   app.loop.pauseStart = MinuteSeconds(app);
   if (!Playing(app)) return;
   // The distance, not the direction, counts: the turn of the hour ends a pause early.
@@ -317,23 +319,20 @@ void PauseCommand(App& app) {
 }
 
 void EnterCoordinates(App& app) {
-  LoopState& l = app.loop;
   CursorState& c = app.cursor;
   const ScreenState& s = app.screen;
   const std::size_t width = s.coordFormat.size() + 1;
-  l.ioText = "x-coord.[" + NumberText(c.cursorX / s.unitScale + s.originX).substr(0, width) + "]";
-  AskText(app);
-  if (!l.answerText.empty()) {
+  const std::string x = AskText(
+      app, "x-coord.[" + NumberText(c.cursorX / s.unitScale + s.originX).substr(0, width) + "]");
+  if (!x.empty()) {
     const int limit = 319 * s.screenMode;
-    c.newCursorX =
-        std::min(WholePart((NumberValue(l.answerText) - s.originX) * s.unitScale), limit);
+    c.newCursorX = std::min(WholePart((NumberValue(x) - s.originX) * s.unitScale), limit);
   }
   const double shownY = s.screenRatio * c.cursorY / s.unitScale + s.originY;
-  l.ioText = "y-coord.[" + NumberText(shownY).substr(0, width) + "]";
-  AskText(app);
-  if (!l.answerText.empty()) {
-    const double y = (NumberValue(l.answerText) - s.originY) * s.unitScale / s.screenRatio;
-    c.newCursorY = std::min<double>(y, c.bottomLimit);
+  const std::string y = AskText(app, "y-coord.[" + NumberText(shownY).substr(0, width) + "]");
+  if (!y.empty()) {
+    const double yPixels = (NumberValue(y) - s.originY) * s.unitScale / s.screenRatio;
+    c.newCursorY = std::min<double>(yPixels, c.bottomLimit);
   }
   MoveCursor(app);
 }

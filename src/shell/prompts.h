@@ -16,6 +16,10 @@ void ShowChosenItem(App& app, int packedItem);
 void ShowAndWait(App& app);
 void WaitKeyQuiet(App& app);
 void AskText(App& app);
+// Asks "Enter <prompt>" on the status line and returns the answer: typed, or the
+// playing macro's entry; a recording macro keeps it. (ioText and answerText are
+// still set for the callers not yet moved to this form.)
+std::string AskText(App& app, std::string_view prompt);
 void AskTextHere(App& app, int row);
 void AskLine(App& app);
 void AskFileName(App& app);

@@ -28,12 +28,12 @@ using e2e::GoTo;
 void Figure(Keys& keys, std::pair<int, int> from, const std::string& item, std::pair<int, int> to,
             const Keys& answers = {}) {
   GoTo(keys, from.first, from.second);
-  keys.push_back({Ext(kF3), 1});
+  e2e::Press(keys, "F3");
   keys.push_back({item, 1});
   GoTo(keys, to.first, to.second);
-  keys.push_back({"\r", 1});
+  e2e::Press(keys, "Enter");
   keys.insert(keys.end(), answers.begin(), answers.end());
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
 }
 
 Keys Opening() {
@@ -45,14 +45,13 @@ Keys Opening() {
 Keys Spline() {
   Keys keys;
   GoTo(keys, 140, 175);
-  keys.push_back({Ext(kF3), 1});
-  keys.push_back({"b", 1});
+  e2e::Press(keys, "F3 b");
   for (auto [x, y] : {std::pair{160, 160}, {180, 185}, {200, 170}}) {
     GoTo(keys, x, y);
-    keys.push_back({"\r", 1});  // a further point
+    e2e::Press(keys, "Enter");  // a further point
   }
-  keys.push_back({Ext(kF3), 1});  // draws the curve
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "F3");  // draws the curve
+  e2e::Press(keys, "y");
   return keys;
 }
 
@@ -62,7 +61,7 @@ Keys AllCurves() {
   Figure(keys, {250, 80}, "e", {280, 95});
   Keys arc;
   GoTo(arc, 260, 40);  // the end follows the cursor round to straight left
-  arc.push_back({"\r", 1});
+  e2e::Press(arc, "Enter");
   Figure(keys, {280, 40}, "a", {280, 20}, arc);
   Figure(keys, {40, 110}, "\x03", {60, 110});
   Figure(keys, {180, 100}, "f", {170, 110});

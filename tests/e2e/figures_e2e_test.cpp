@@ -25,11 +25,11 @@ using e2e::GoTo;
 // Opens tool menu 2 at the first point, takes the item, goes to the second point.
 void Figure(Keys& keys, std::pair<int, int> from, const std::string& item, std::pair<int, int> to) {
   GoTo(keys, from.first, from.second);
-  keys.push_back({Ext(kF2), 1});
+  e2e::Press(keys, "F2");
   keys.push_back({item, 1});
   if (item == "p") Type(keys, "");  // three sides
   GoTo(keys, to.first, to.second);
-  keys.push_back({"\r", 1});  // Enter finishes it
+  e2e::Press(keys, "Enter");  // Enter finishes it
 }
 
 Keys Setup() {
@@ -42,22 +42,20 @@ Keys Setup() {
 Keys AllFigures() {
   Keys keys = Setup();
   Figure(keys, {240, 50}, "p", {280, 50});
-  keys.push_back({"y", 1});
-  keys.push_back({"w", 1});
+  e2e::Press(keys, "y w");
   Type(keys, "2");
   Figure(keys, {140, 110}, "r", {180, 140});
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
   Figure(keys, {240, 110}, "R", {270, 130});
-  keys.push_back({"y", 1});
-  keys.push_back({"w", 1});
+  e2e::Press(keys, "y w");
   Type(keys, "1");
   Figure(keys, {200, 110}, Ext(kAltR), {220, 130});
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
   Figure(keys, {140, 150}, "s", {149, 159});
-  keys.push_back({"m", 1});  // medium spacing
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "m");  // medium spacing
+  e2e::Press(keys, "y");
   Figure(keys, {195, 105}, "o", {225, 135});
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
   GoTo(keys, 300, 180);
   return keys;
 }
@@ -100,7 +98,7 @@ TEST(FiguresE2E, ADiscardedFigureLeavesTheDrawingAsItWas) {
   Keys keys = AllFigures();
   const auto before = e2e::RunToSnapshot(kept, kConfigM, e2e::KeyFile(keys));
   Figure(keys, {100, 100}, "r", {300, 170});
-  keys.push_back({"n", 1});
+  e2e::Press(keys, "n");
   GoTo(keys, 300, 180);
   const auto after = e2e::RunToSnapshot(discarded, kConfigM, e2e::KeyFile(keys));
   // The drawing rows: the status line differs in its distance readout.
