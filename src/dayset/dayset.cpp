@@ -1,5 +1,6 @@
 #include "dayset/dayset.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -36,16 +37,24 @@ std::optional<CivilDate> AskNewDate(DaysetIo& io, const std::string& shownDate) 
 }
 
 // A clock that already shows the date needs no setting, and so no privilege.
-int SetClock(DaysetIo& io, Clock& clock, const CivilDate& date) {
+int SetClock(DaysetIo& io, Clock& clock, const CivilDate& date,
+             const std::filesystem::path& ownFile) {
   if (SameDate(clock.Today(), date)) return kDaysetDone;
   try {
     clock.SetToday(date);
   } catch (const DosError&) {
     io.err << "Cannot set the system date: this needs root or the CAP_SYS_TIME capability; "
-              "the date is kept for the next run\n";
+              "the date is kept for the next run (to set it, run dayset with sudo, or give "
+              "it the capability once: sudo setcap cap_sys_time+ep "
+           << ownFile.string() << ")\n";
     return kDaysetKeptOnly;
   }
   return kDaysetDone;
+}
+
+bool OwnedByUser(const std::filesystem::path& file) {
+  struct stat info {};
+  return stat(file.c_str(), &info) != 0 || info.st_uid == geteuid();
 }
 
 }  // namespace
@@ -65,9 +74,14 @@ int RunDayset(DaysetIo& io, Clock& clock, const std::filesystem::path& ownFile) 
     io.err << "No date entered; nothing changed\n";
     return kDaysetFailed;
   }
-  const int status = SetClock(io, clock, *date);
+  const int status = SetClock(io, clock, *date, ownFile);
   if (const std::string reason = Restamp(ownFile, *date); !reason.empty()) {
     io.err << "Cannot keep the date in " << ownFile.string() << ": " << reason << "\n";
+    if (!OwnedByUser(ownFile)) {
+      io.err << "The date is kept on dayset's own program file, which must be yours: copy it "
+                "to a folder of your own (cp "
+             << ownFile.string() << " ~/.local/bin/) and run that copy\n";
+    }
     return kDaysetFailed;
   }
   return status;

@@ -5,8 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <system_error>
 
+#include "command_line.h"
 #include "platform/cga_render.h"
 #include "platform/errors.h"
 #include "platform/headless_frontend.h"
@@ -22,47 +23,49 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  std::optional<std::filesystem::path> keys;
-  std::optional<std::filesystem::path> snapshot;
-  std::optional<std::filesystem::path> png;
-  std::string macro;
-};
+namespace fs = std::filesystem;
 
-constexpr char kUsage[] =
-    "usage: tessary [--headless] [--keys FILE] [--snapshot PIC] [--png PNG] [MACRO]\n";
-
-std::optional<Options> ParseOptions(int argc, char** argv) {
-  Options o;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--keys" && hasValue) {
-      o.keys = args[++i];
-    } else if (a == "--snapshot" && hasValue) {
-      o.snapshot = args[++i];
-    } else if (a == "--png" && hasValue) {
-      o.png = args[++i];
-    } else if (a.rfind("--", 0) == 0 || !o.macro.empty()) {
-      return std::nullopt;
-    } else {
-      o.macro = a;
-    }
-  }
-  return o;
-}
-
-std::unique_ptr<tess::Frontend> MakeFrontend(const Options& o) {
+std::unique_ptr<tess::Frontend> MakeFrontend(const tess::Options& o) {
   if (o.headless) return std::make_unique<tess::HeadlessFrontend>(o.keys);
 #ifdef TESS_WITH_SDL
-  return std::make_unique<tess::SdlFrontend>();
+  return std::make_unique<tess::SdlFrontend>(
+      tess::WindowOptions{o.windowShape, o.fullScreen, o.windowWidth, o.windowHeight});
 #else
   throw std::runtime_error("tessary: built without a window; run it with --headless");
 #endif
+}
+
+// A macro argument that names a file of this system (or holds a "/") is a host path;
+// anything else is a DOS name completed on the drawings drive.
+fs::path HostMacroPath(const std::string& macro) {
+  std::error_code ec;
+  if (macro.empty()) return {};
+  if (macro.find('/') == std::string::npos && !fs::is_regular_file(macro, ec)) return {};
+  return fs::absolute(macro, ec).lexically_normal();
+}
+
+std::string ReasonOf(const tess::DosError& e) {
+  switch (e.kind()) {
+    case tess::ErrorKind::kFileNotFound:
+      return "file not found";
+    case tess::ErrorKind::kBadFileName:
+      return "bad file name";
+    default:
+      return "cannot be opened (error " + std::to_string(e.code()) + ")";
+  }
+}
+
+// The window shows the failure; the terminal the user typed the name on hears of it too.
+void ReportMacroOnTerminal(tess::App& app, const tess::DosError& e) {
+  std::string where = app.startup.macroHostPath.string();
+  if (where.empty()) {
+    where = app.loop.fileName;
+    try {
+      where = app.m.files.HostPath(where).string();
+    } catch (const tess::DosError&) {
+    }
+  }
+  std::cerr << "tessary: cannot play the macro " << where << ": " << ReasonOf(e) << "\n";
 }
 
 // Runs the program until it ends; returns its exit status.
@@ -72,6 +75,7 @@ int RunProgram(tess::App& app, const std::string& macro) {
     try {
       entry = tess::StartUp(app, macro);
     } catch (const tess::DosError& e) {
+      if (!macro.empty()) ReportMacroOnTerminal(app, e);
       entry = tess::HandleError(app, e);
     }
     tess::RunCommandLoop(app, entry);
@@ -81,7 +85,7 @@ int RunProgram(tess::App& app, const std::string& macro) {
   return 0;
 }
 
-void WriteOutputs(const Options& o, const tess::Machine& m) {
+void WriteOutputs(const tess::Options& o, const tess::Machine& m) {
   if (o.snapshot) {
     const auto& video = m.video.bytes();
     const tess::MemoryImage image{
@@ -91,34 +95,69 @@ void WriteOutputs(const Options& o, const tess::Machine& m) {
     out << tess::EncodeMemoryImage(image);
     if (!out) std::cerr << "tessary: cannot write " << o.snapshot->string() << "\n";
   }
-  if (o.png) tess::WritePng(*o.png, tess::RenderScreen(m.display));
+  if (o.png) tess::WritePng(*o.png, m.PngPicture());
 }
 
-}  // namespace
+// "tessary - B: /home/me/drawings": where drawings are loaded and saved.
+std::string WindowTitle(const tess::App& app) {
+  const std::string& drive = app.settings.drawingsDrive;
+  const char letter = drive.size() >= 2 && drive[1] == ':' ? drive[0] : 0;
+  std::error_code ec;
+  fs::path folder = fs::absolute(app.m.files.drives().FolderOf(letter), ec).lexically_normal();
+  std::string text = folder.string();
+  if (text.size() > 1 && text.back() == '/') text.pop_back();
+  return "tessary - " + (letter ? drive.substr(0, 2) + " " : std::string()) + text;
+}
 
-int main(int argc, char** argv) {
-  const auto options = ParseOptions(argc, argv);
-  if (!options) {
-    std::cerr << kUsage;
-    return 2;
+void FollowDrawingsDrive([[maybe_unused]] tess::Frontend& frontend,
+                         [[maybe_unused]] const tess::App& app) {
+#ifdef TESS_WITH_SDL
+  if (auto* window = dynamic_cast<tess::SdlFrontend*>(&frontend)) {
+    window->SetTitleSource([&app] { return WindowTitle(app); });
   }
+#endif
+}
+
+int Run(const tess::Options& options) {
   std::unique_ptr<tess::Frontend> frontend;
   try {
-    frontend = MakeFrontend(*options);
+    frontend = MakeFrontend(options);
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 2;
   }
   tess::Machine machine(*frontend, tess::DriveMap::FromEnvironment(),
                         tess::PrinterTarget::FromEnvironment());
+  machine.pngAtMonitorShape = options.pngAtMonitorShape;
   tess::App app(machine);
   tess::RegisterTools(app.commands);
-  const int status = RunProgram(app, options->macro);
+  app.startup.macroHostPath = HostMacroPath(options.macro);
+  FollowDrawingsDrive(*frontend, app);
+  const int status = RunProgram(app, options.macro);
   try {
-    WriteOutputs(*options, machine);
+    WriteOutputs(options, machine);
   } catch (const std::exception& e) {
     std::cerr << "tessary: " << e.what() << "\n";
     return status == 0 ? 1 : status;
   }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const tess::ParsedOptions parsed = tess::ParseCommandLine(argc, argv);
+  if (!parsed.error.empty()) {
+    std::cerr << "tessary: " << parsed.error << "\nTry 'tessary --help' for more.\n";
+    return 2;
+  }
+  if (parsed.options.showHelp) {
+    std::cout << tess::kTessaryHelp;
+    return 0;
+  }
+  if (parsed.options.showVersion) {
+    std::cout << "tessary " TESS_VERSION "\n";
+    return 0;
+  }
+  return Run(parsed.options);
 }

@@ -6,6 +6,10 @@
 
 #include "platform/dos_files.h"
 
+#ifndef TESS_DATA_FROM_BIN
+#define TESS_DATA_FROM_BIN "../share/tessary"
+#endif
+
 namespace tess {
 
 namespace {
@@ -37,7 +41,15 @@ std::filesystem::path ExecutableDir() {
 
 std::filesystem::path DataDir() {
   if (const char* env = std::getenv("TESSARY_DATA"); env && *env) return env;
-  return ExecutableDir() / "data";
+  const std::filesystem::path beside = ExecutableDir() / "data";
+  std::error_code ec;
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  // Installed: <prefix>/bin/tessary with its data in <prefix>/share/tessary.
+  return (ExecutableDir() / TESS_DATA_FROM_BIN).lexically_normal();
+}
+
+std::optional<std::filesystem::path> FindInDataDir(std::string_view name) {
+  return FindIn(DataDir(), name);
 }
 
 std::optional<std::filesystem::path> FindDataFile(std::string_view name) {

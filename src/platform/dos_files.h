@@ -91,6 +91,8 @@ class DosFiles {
   bool Exists(std::string_view name) const;
 
   const DriveMap& drives() const { return drives_; }
+  // Makes a drive letter name a host folder from now on.
+  void MapDrive(char letter, const std::filesystem::path& folder);
   std::filesystem::path HostPath(std::string_view name) const;
 
  private:

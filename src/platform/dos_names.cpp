@@ -234,6 +234,10 @@ bool DosFiles::Exists(std::string_view name) const {
   return FindEntry(DriveFolder(drives_, n.drive), JoinName(n)).has_value();
 }
 
+void DosFiles::MapDrive(char letter, const fs::path& folder) {
+  drives_.folders[Upper(letter)] = folder;
+}
+
 fs::path DosFiles::HostPath(std::string_view name) const {
   return ResolveDosName(drives_, name);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/cga_render.h"
 #include "platform/errors.h"
+#include "platform/picture_scale.h"
 
 namespace tess {
 
@@ -63,12 +64,17 @@ void Machine::ListFiles(std::string_view pattern) {
   display.NewLine();
 }
 
+RgbImage Machine::PngPicture() const {
+  const RgbImage picture = RenderScreen(display);
+  return pngAtMonitorShape ? PictureAtMonitorShape(picture) : picture;
+}
+
 std::string Machine::PrintScreenDump() {
   for (int n = 1; n < 10000; ++n) {
     char name[16];
     std::snprintf(name, sizeof name, "SCRN%04d.PNG", n);
     if (!files.Exists(name)) {
-      WritePng(files.HostPath(name), RenderScreen(display));
+      WritePng(files.HostPath(name), PngPicture());
       return name;
     }
   }

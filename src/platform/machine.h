@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cga_render.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/dos_files.h"
@@ -54,6 +55,10 @@ class Machine {
   void ListFiles(std::string_view pattern);
   // The system's screen print: the screen as a PNG file; returns its name.
   std::string PrintScreenDump();
+  // PNG files at the monitor's 4:3 shape (640 x 480) rather than 640 x 200.
+  bool pngAtMonitorShape = false;
+  // What the screen shows, as PNG files have it.
+  RgbImage PngPicture() const;
 
  private:
   Frontend* frontend_;

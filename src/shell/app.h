@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -190,6 +191,8 @@ struct StartupState {
   int helpFileMissing = 0;  // 1 when TESSARY.HLP was not found
   int firstRunSetup = 0;    // 1 while the settings form runs as the first set-up
   std::string commandArgs;
+  // A command-line macro given as a host path; its folder is the drawings drive for the run.
+  std::filesystem::path macroHostPath;
   int choiceIndex = 0;
   bool playbackOnly() const { return helpFileMissing == 1 && !commandArgs.empty(); }
 };

@@ -1,4 +1,6 @@
 // The macro menu (Alt-K) and the hot keys of TESSARY.HOT.
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/data_files.h"
@@ -73,6 +75,23 @@ std::string HotRecordName(App& app, int record) {
   return FirstWord(name.substr(0, name.find('\0')));
 }
 
+// A hot key's macro named without a drive is looked for on the drawings drive
+// and then among the program's data files, where the demonstrations are shipped.
+std::optional<std::filesystem::path> ShippedMacro(App& app) {
+  std::string& name = app.loop.fileName;
+  if (name.find(':') != std::string::npos) return std::nullopt;
+  const std::string onDrive = app.settings.drawingsDrive + name;
+  try {
+    if (app.m.files.Exists(onDrive)) {
+      name = onDrive;
+      return std::nullopt;
+    }
+  } catch (const DosError&) {
+    return std::nullopt;  // a name no drive can hold; opening it reports so
+  }
+  return FindInDataDir(name);
+}
+
 }  // namespace
 
 void MacroMenu(App& app) {
@@ -92,7 +111,7 @@ void HotKey(App& app) {
   app.macro.hotKeyStarted = 1;
   if (l.fileName.empty()) return;
   try {
-    StartMacro(app);
+    StartMacro(app, ShippedMacro(app));
   } catch (const DosError& e) {
     // A name the system refuses stops the hot key quietly; a missing file is reported.
     if (e.kind() != ErrorKind::kBadFileName && e.kind() != ErrorKind::kBadFileNumber) throw;
@@ -106,6 +125,12 @@ void OpenMacro(App& app) {
   app.macro.macroDefaultName = app.loop.fileName;
   CompleteFileName(app);
   StartMacro(app);
+}
+
+void PlayHostMacro(App& app, const std::filesystem::path& path) {
+  app.loop.fileName = path.filename().string();
+  app.loop.ioText = "r";
+  StartMacro(app, path);
 }
 
 void PlayMacroFile(App& app, const std::string& name) {

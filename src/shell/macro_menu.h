@@ -1,6 +1,7 @@
 // The macro menu (Alt-K), the hot keys, and macros opened by name.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace tess {
@@ -9,6 +10,8 @@ struct App;
 
 // Completes a macro name and starts playing it (command line).
 void PlayMacroFile(App& app, const std::string& name);
+// Plays a macro from a host file (a path on the command line).
+void PlayHostMacro(App& app, const std::filesystem::path& path);
 // Opens the macro fileName names: the key in ioText says "r" (run) or "c" (create).
 void OpenMacro(App& app);
 // Alt-K: run, create or end a macro. Ending one in the playback-only state ends the program.

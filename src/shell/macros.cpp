@@ -119,7 +119,7 @@ std::string NextMacroEntry(App& app) {
   }
 }
 
-void StartMacro(App& app) {
+void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath) {
   CloseMacro(app);
   MacroState& mc = app.macro;
   const bool create = app.loop.ioText == "c";
@@ -135,8 +135,12 @@ void StartMacro(App& app) {
   app.cursor.savedAcceleration = app.cursor.acceleration;
   app.cursor.acceleration = 0;
   try {
-    app.m.files.OpenFile(kMacroFile, app.loop.fileName,
-                         create ? OpenMode::kOutput : OpenMode::kInput);
+    const OpenMode mode = create ? OpenMode::kOutput : OpenMode::kInput;
+    if (hostPath) {
+      app.m.files.OpenHostFile(kMacroFile, *hostPath, mode);
+    } else {
+      app.m.files.OpenFile(kMacroFile, app.loop.fileName, mode);
+    }
   } catch (const DosError&) {
     // Nothing plays or records; the caller's handler reports the name.
     mc.macroPlayLevel = 0;

@@ -1,6 +1,8 @@
 // The keystroke macro buffer: keys recorded into, and played from, macro file 2.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace tess {
@@ -13,7 +15,8 @@ void RecordKey(App& app, const std::string& key);
 // The next key or answer of the playing macro ("" at its end).
 std::string NextMacroEntry(App& app);
 void CloseMacro(App& app);
-// Closes a macro in progress, then opens fileName as it stands for the key in ioText.
-void StartMacro(App& app);
+// Closes a macro in progress, then opens fileName as it stands for the key in ioText;
+// a host path, when given, is opened instead (fileName then only names it).
+void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath = std::nullopt);
 
 }  // namespace tess

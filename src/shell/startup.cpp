@@ -82,6 +82,19 @@ void SetResolution(App& app) {
   }
 }
 
+// A macro given as a host path plays from there, and its folder serves as the
+// drawings drive for the run (drawings it loads and saves sit beside it).
+void PlayCommandLineMacro(App& app, const std::string& name) {
+  const std::filesystem::path& host = app.startup.macroHostPath;
+  if (host.empty()) {
+    PlayMacroFile(app, name);
+    return;
+  }
+  const std::string& drive = app.settings.drawingsDrive;
+  if (drive.size() >= 2 && drive[1] == ':') app.m.files.MapDrive(drive[0], host.parent_path());
+  PlayHostMacro(app, host);
+}
+
 }  // namespace
 
 void PrintLine(App& app, const std::string& text) {
@@ -121,7 +134,7 @@ Entry StartUp(App& app, const std::string& macroName) {
   app.store.savedUpdateEvery = app.store.updateEvery;
   app.startup.choiceIndex = 0;
   if (!args.empty()) {
-    PlayMacroFile(app, args.substr(0, args.size() - 1));
+    PlayCommandLineMacro(app, args.substr(0, args.size() - 1));
     d.SetScreenMode(app.screen.screenMode);
     return Entry::kClearPoint;
   }

@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <span>
+
+#include "platform/sdl/quiet_stderr.h"
 
 namespace tess {
 namespace {
@@ -15,8 +18,13 @@ constexpr double kWaitSlackSeconds = 0.5;
 
 }  // namespace
 
-SdlAudio::SdlAudio() : wave_(kSampleRate) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+SdlAudio::SdlAudio() : wave_(kSampleRate) {}
+
+bool SdlAudio::Open() {
+  tried_ = true;
+  // Sound back ends report every device they try and miss on the terminal.
+  QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystemUp_ = true;
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
@@ -28,12 +36,14 @@ SdlAudio::SdlAudio() : wave_(kSampleRate) {
   SDL_AudioSpec have{};
   // No allowed changes: SDL converts to whatever the hardware wants.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (device_ == 0) return;
+  if (device_ == 0) return false;
   bufferMs_ = 1000 * have.samples / kSampleRate + 1;
   SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
 SdlAudio::~SdlAudio() {
+  QuietStderr quiet;
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -45,6 +55,10 @@ void SdlAudio::Fill(void* self, std::uint8_t* stream, int bytes) {
 }
 
 void SdlAudio::Play(const std::vector<Tone>& tones, bool foreground) {
+  if (tones.empty()) return;
+  if (!tried_ && !Open()) {
+    std::fprintf(stderr, "tessary: no sound (%s); playing silently\n", SDL_GetError());
+  }
   if (device_ == 0) return;
   SDL_LockAudioDevice(device_);
   wave_.Add(tones);

@@ -9,8 +9,9 @@
 
 namespace tess {
 
-// Plays tones on the default SDL audio device. When no device can be opened it
-// stays silent: sound is never worth stopping the program for.
+// Plays tones on the default SDL audio device, opened when the first tone is
+// asked for. When no device can be opened it stays silent and says so once:
+// sound is never worth stopping the program for.
 class SdlAudio : public AudioSink {
  public:
   SdlAudio();
@@ -22,11 +23,13 @@ class SdlAudio : public AudioSink {
   bool IsOpen() const { return device_ != 0; }
 
  private:
+  bool Open();
   static void Fill(void* self, std::uint8_t* stream, int bytes);
   double QueuedSeconds();
   void WaitUntilPlayed();
 
   bool subsystemUp_ = false;
+  bool tried_ = false;
   std::uint32_t device_ = 0;
   int bufferMs_ = 0;
   SquareWave wave_;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -12,70 +11,49 @@
 #include "platform/cga_render.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/sdl_picture_window.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int kPictureWidth = 640;
-constexpr int kPictureHeight = 200;
-constexpr double kRowsPerColumn = 2.4;  // 640 x 200 dots on a 4:3 tube
-constexpr Uint64 kBlinkPhaseMs = 250;   // the text cursor blinks about 4 times a second
-constexpr Uint64 kFrameMs = 16;         // busy drawing is shown at most this often
-constexpr Uint64 kPumpMs = 4;           // host events are taken at most this often in Poll
-
-[[noreturn]] void CannotOpen(const std::string& why = SDL_GetError()) {
-  throw std::runtime_error("tessary: cannot open a window (" + why + "); run it with --headless");
-}
-
-int RowsPerDot(int k) {
-  return static_cast<int>(std::lround(kRowsPerColumn * k));
-}
+constexpr Uint64 kBlinkPhaseMs = 250;  // the text cursor blinks about 4 times a second
+constexpr Uint64 kFrameMs = 16;        // busy drawing is shown at most this often
+constexpr Uint64 kPumpMs = 4;          // host events are taken at most this often in Poll
+constexpr Uint64 kTitleMs = 500;       // the title follows the drawings drive this often
 
 // Owns SDL's video subsystem for the life of the front end.
 struct SdlVideo {
   SdlVideo() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // The window's own surface, not a renderer: on a machine without a GPU SDL would
+    // otherwise probe OpenGL (a software rasteriser of 50 MB) to decide.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int failed = 0;
+    {
+      // Display back ends that are tried and not found write to the terminal.
+      QuietStderr quiet;
+      failed = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (failed != 0) {
       const std::string why = SDL_GetError();
       SDL_Quit();
-      CannotOpen(why);
+      CannotOpenWindow(why);
     }
     // With no display SDL falls back to a window nobody can see; only take it when asked for.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(requested && *requested)) {
       SDL_Quit();
-      CannotOpen("no display");
+      CannotOpenWindow("no display");
     }
   }
   ~SdlVideo() { SDL_Quit(); }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 };
-
-struct WindowDeleter {
-  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-
-// The largest whole scale whose window fits comfortably on the desktop.
-int InitialScale() {
-  SDL_Rect usable{0, 0, 1280, 1024};
-  SDL_GetDisplayUsableBounds(0, &usable);
-  int k = 1;
-  while (kPictureWidth * (k + 1) <= usable.w * 9 / 10 &&
-         kPictureHeight * RowsPerDot(k + 1) <= usable.h * 9 / 10) {
-    ++k;
-  }
-  return k;
-}
 
 // Everything the picture depends on, to tell whether a new frame is needed.
 struct FrameState {
@@ -133,59 +111,60 @@ FrameState StateOf(const Display& d) {
 
 }  // namespace
 
-PictureRect FitPicture(int windowWidth, int windowHeight) {
-  for (int k = windowWidth / kPictureWidth; k >= 1; --k) {
-    const int height = kPictureHeight * RowsPerDot(k);
-    if (height <= windowHeight) {
-      const int width = kPictureWidth * k;
-      return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
-    }
-  }
-  const double scale = std::min(windowWidth / 640.0, windowHeight / 480.0);
-  const int width = static_cast<int>(640 * scale);
-  const int height = static_cast<int>(480 * scale);
-  return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
-}
-
 struct SdlFrontend::Impl {
   SdlVideo video;
-  std::unique_ptr<SDL_Window, WindowDeleter> window;
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-  std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+  PictureWindow window;
   SdlAudio audio;
   FrameState shown;
-  bool mustPresent = true;  // the window was exposed or resized
+  std::function<std::string()> title;
   Uint64 lastPresentMs = 0;
   Uint64 lastPumpMs = 0;
+  Uint64 lastTitleMs = 0;
 
-  Impl();
+  explicit Impl(const WindowOptions& options);
   void HandleEvent(Machine& m, const SDL_Event& e);
+  void HandleKey(Machine& m, const SDL_KeyboardEvent& key);
+  void HandleWindowEvent(const SDL_WindowEvent& e);
   void PumpEvents(Machine& m);
   void UpdateLockFlags(Machine& m);
+  void UpdateTitle();
   void PresentIfChanged(const Display& d, bool throttled);
   void Present(const Display& d, const FrameState& state);
-  void ToggleFullScreen();
 };
 
-SdlFrontend::Impl::Impl() {
-  const int k = InitialScale();
-  window.reset(SDL_CreateWindow("tessary", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kPictureWidth * k, kPictureHeight * RowsPerDot(k),
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window) CannotOpen();
-  renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!renderer) CannotOpen();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                  SDL_TEXTUREACCESS_STREAMING, kPictureWidth, kPictureHeight));
-  if (!texture) CannotOpen();
+SdlFrontend::Impl::Impl(const WindowOptions& options) : window(options) {
   SDL_StartTextInput();
 }
 
-void SdlFrontend::Impl::ToggleFullScreen() {
-  const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  mustPresent = true;
+void SdlFrontend::Impl::HandleWindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      throw ProgramExit{0};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window.Resized();
+      break;
+    default:
+      window.Exposed();
+      break;
+  }
+}
+
+void SdlFrontend::Impl::HandleKey(Machine& m, const SDL_KeyboardEvent& e) {
+  const SDL_Keycode key = e.keysym.sym;
+  const Uint16 mod = e.keysym.mod;
+  const bool numLock = mod & KMOD_NUM;
+  if (key == SDLK_F11) {
+    if (!e.repeat) window.ToggleFullScreen();
+  } else if (key == SDLK_PRINTSCREEN) {
+    if (e.repeat) return;
+    try {
+      m.PrintScreenDump();
+    } catch (const DosError&) {
+      m.sound.Beep();  // nowhere to write it: the screen print is not worth stopping for
+    }
+  } else if (!ArrivesAsText(key, mod, numLock)) {
+    if (auto pc = PcKeyFromSdl(key, mod, numLock)) m.keyboard.Push(std::move(*pc));
+  }
 }
 
 void SdlFrontend::Impl::HandleEvent(Machine& m, const SDL_Event& e) {
@@ -193,20 +172,14 @@ void SdlFrontend::Impl::HandleEvent(Machine& m, const SDL_Event& e) {
     case SDL_QUIT:
       throw ProgramExit{0};
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw ProgramExit{0};
-      mustPresent = true;
+      HandleWindowEvent(e.window);
       break;
-    case SDL_KEYDOWN: {
-      const SDL_Keycode key = e.key.keysym.sym;
-      const Uint16 mod = e.key.keysym.mod;
-      const bool numLock = mod & KMOD_NUM;
-      if (key == SDLK_F11) {
-        if (!e.key.repeat) ToggleFullScreen();
-      } else if (!ArrivesAsText(key, mod, numLock)) {
-        if (auto pc = PcKeyFromSdl(key, mod, numLock)) m.keyboard.Push(std::move(*pc));
-      }
+    case SDL_MOUSEMOTION:
+      window.PointerAt(e.motion.x, e.motion.y);
       break;
-    }
+    case SDL_KEYDOWN:
+      HandleKey(m, e.key);
+      break;
     case SDL_TEXTINPUT:
       if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) break;
       for (auto& pc : PcKeysFromText(e.text.text)) m.keyboard.Push(std::move(pc));
@@ -224,45 +197,45 @@ void SdlFrontend::Impl::UpdateLockFlags(Machine& m) {
   m.keyboard.SetLockFlags(flags);
 }
 
+void SdlFrontend::Impl::UpdateTitle() {
+  const Uint64 now = SDL_GetTicks64();
+  if (!title || now - lastTitleMs < kTitleMs) return;
+  lastTitleMs = now;
+  window.SetTitle(title());
+}
+
 void SdlFrontend::Impl::PumpEvents(Machine& m) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(m, e);
   UpdateLockFlags(m);
+  UpdateTitle();
   lastPumpMs = SDL_GetTicks64();
 }
 
 void SdlFrontend::Impl::PresentIfChanged(const Display& d, bool throttled) {
   const FrameState state = StateOf(d);
-  if (!mustPresent && state == shown) return;
+  if (!window.NeedsShow() && state == shown) return;
   if (throttled && SDL_GetTicks64() - lastPresentMs < kFrameMs) return;
   Present(d, state);
 }
 
 void SdlFrontend::Impl::Present(const Display& d, const FrameState& state) {
-  const RgbImage image = RenderScreen(d, state.blinkOn);
-  SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(),
-                    kPictureWidth * static_cast<int>(sizeof(std::uint32_t)));
-  const std::uint32_t border = BorderColour(state.registers);
-  SDL_SetRenderDrawColor(renderer.get(), border >> 16 & 0xFF, border >> 8 & 0xFF, border & 0xFF,
-                         0xFF);
-  SDL_RenderClear(renderer.get());
-  int w = 0;
-  int h = 0;
-  SDL_GetRendererOutputSize(renderer.get(), &w, &h);
-  const PictureRect r = FitPicture(w, h);
-  const SDL_Rect dest{r.x, r.y, r.width, r.height};
-  SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dest);
-  SDL_RenderPresent(renderer.get());
+  window.Show(RenderScreen(d, state.blinkOn), BorderColour(state.registers));
   shown = state;
-  mustPresent = false;
   lastPresentMs = SDL_GetTicks64();
 }
 
-SdlFrontend::SdlFrontend() : impl_(std::make_unique<Impl>()) {}
+SdlFrontend::SdlFrontend(const WindowOptions& options) : impl_(std::make_unique<Impl>(options)) {}
 SdlFrontend::~SdlFrontend() = default;
 
 AudioSink& SdlFrontend::Audio() {
   return impl_->audio;
+}
+
+void SdlFrontend::SetTitleSource(std::function<std::string()> title) {
+  impl_->title = std::move(title);
+  impl_->lastTitleMs = 0;
+  impl_->UpdateTitle();
 }
 
 void SdlFrontend::Poll(Machine& m) {

@@ -2,30 +2,26 @@
 // and plays the speaker through the host's audio device.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/frontend.h"
+#include "platform/picture_scale.h"
 
 namespace tess {
 
-// Where the 640 x 200 picture lands in a window of the given size.
-struct PictureRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
+struct WindowOptions {
+  PictureShape shape = PictureShape::kMonitor;
+  bool fullScreen = false;
+  int width = 0;  // 0 = as large as fits comfortably on the desktop
   int height = 0;
 };
-
-// Whole dots: each picture dot is k pixels wide and the integer nearest 2.4 k
-// high, the largest k that fits, centred; so the picture keeps about the 4:3
-// monitor shape with no uneven rows. A window too small even for k = 1 gets a
-// scaled-down 4:3 picture.
-PictureRect FitPicture(int windowWidth, int windowHeight);
 
 class SdlFrontend : public Frontend {
  public:
   // Throws std::runtime_error with a one-line message when no window can be opened.
-  SdlFrontend();
+  explicit SdlFrontend(const WindowOptions& options = {});
   ~SdlFrontend() override;
   SdlFrontend(const SdlFrontend&) = delete;
   SdlFrontend& operator=(const SdlFrontend&) = delete;
@@ -33,6 +29,8 @@ class SdlFrontend : public Frontend {
   void Poll(Machine& m) override;
   void Wait(Machine& m, int timeoutMs) override;
   AudioSink& Audio() override;
+  // The window title follows what this returns (asked now and then).
+  void SetTitleSource(std::function<std::string()> title);
 
  private:
   struct Impl;
