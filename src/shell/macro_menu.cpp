@@ -78,14 +78,11 @@ std::string HotRecordName(App& app, int record) {
 // A hot key's macro named without a drive is looked for on the drawings drive
 // and then among the program's data files, where the demonstrations are shipped.
 std::optional<std::filesystem::path> ShippedMacro(App& app) {
-  std::string& name = app.loop.fileName;
+  const std::string& name = app.loop.fileName;
   if (name.find(':') != std::string::npos) return std::nullopt;
   const std::string onDrive = app.settings.drawingsDrive + name;
   try {
-    if (app.m.files.Exists(onDrive)) {
-      name = onDrive;
-      return std::nullopt;
-    }
+    if (app.m.files.Exists(onDrive)) return app.m.files.HostPath(onDrive);
   } catch (const DosError&) {
     return std::nullopt;  // a name no drive can hold; opening it reports so
   }

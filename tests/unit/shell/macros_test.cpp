@@ -268,6 +268,27 @@ TEST_F(MacroTest, HotKeyPlaysTheMacroOfItsRecord) {
   EXPECT_EQ(NextMacroEntry(*app), "q");
 }
 
+// The shipped demonstrations sit among the data files; a macro of the same name on
+// the drawings drive comes first.
+TEST_F(MacroTest, HotKeyMacroIsLookedForOnTheDrawingsDriveThenAmongTheDataFiles) {
+  TempFolder data;
+  TempFolder drive;
+  ScopedDataDir dataDir(data.path().string());
+  WriteHostFile("TESSARY.HOT", HotFile({"", "", "DEMO.MCR"}));
+  std::ofstream(data.path() / "demo.mcr", std::ios::binary) << "d|1\r\n";
+  machine->files.MapDrive('B', drive.path());
+  app->settings.drawingsDrive = "B:";
+  app->startup.hotFileFound = 1;
+  const auto play = [&] {
+    app->loop.ioText = Ext(kShiftF2);
+    DispatchKey(*app);
+    return NextMacroEntry(*app);
+  };
+  EXPECT_EQ(play(), "d");
+  std::ofstream(drive.path() / "Demo.mcr", std::ios::binary) << "b|1\r\n";
+  EXPECT_EQ(play(), "b");
+}
+
 TEST_F(MacroTest, HotKeyWithoutAUsableRecordPlaysNothing) {
   const std::vector<std::string> files = {
       HotFile({"", ""}),                                // too few records

@@ -1,0 +1,44 @@
+// cmake --install into a scratch prefix: the layout of a Linux program, and the
+// installed tessary finds its data there from any folder.
+#include <gtest/gtest.h>
+
+#include "e2e_util.h"
+#include "snapshot_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Install, GivesTheLinuxLayoutAndTheProgramFindsItsData) {
+  e2e::ScratchDir dir;
+  const fs::path prefix = dir / "prefix";
+  const std::string install = e2e::Quote(TESS_CMAKE) + " --install " + e2e::Quote(TESS_BUILD_DIR) +
+                              " --prefix " + e2e::Quote(prefix.string()) + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  for (const char* file :
+       {"bin/tessary", "bin/tessconv", "bin/dayset", "share/tessary/TESSARY.TXT",
+        "share/tessary/TESSARY.HLP", "share/tessary/TESSARY.HOT", "share/tessary/KEYTBL.DAT",
+        "share/tessary/DEMO1.MCR", "share/man/man1/tessary.1", "share/man/man1/tessconv.1",
+        "share/man/man1/dayset.1", "share/applications/tessary.desktop",
+        "share/icons/hicolor/scalable/apps/tessary.svg", "share/doc/tessary/LICENSE"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+  }
+  EXPECT_FALSE(fs::exists(prefix / "bin" / "data"));
+  // From an empty folder, with no data of its own: the start screen's texts come
+  // from the installed text table, and Shift-F1 plays the installed demonstration.
+  const fs::path work = dir / "work";
+  fs::create_directories(work);
+  e2e::WriteFile(work / "TESSARY.CFG", e2e::kConfigM);
+  e2e::WriteFile(work / "keys", e2e::KeyFile({{"n", 1}, {e2e::Ext(e2e::scan::kShiftF1), 1}}));
+  const std::string run = "cd " + e2e::Quote(work.string()) +
+                          " && env -u TESSARY_DATA TESSARY_DRIVE_B=. timeout 60 " +
+                          e2e::Quote((prefix / "bin" / "tessary").string()) +
+                          " --headless --keys keys --snapshot shot.pic >out 2>&1";
+  const int raw = std::system(run.c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 3) << e2e::ReadFile(work / "out");
+  const e2e::Snapshot shot(e2e::ReadFile(work / "shot.pic"));
+  EXPECT_EQ(shot.Pixel(1, 100, 100), 1);  // the demonstration's box
+  EXPECT_EQ(shot.Pixel(1, 130, 83), 1);   // and its circle
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+// The real window under a virtual X server (runs only where Xvfb is installed):
+// the picture keeps the monitor's 4:3 shape with sharp pixels at every window size.
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include "e2e_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kConfigNoMenu[] = "m,B:, 11 ,B:, 0 , 2.4, 0 , 0 , 0 , 2 , 8 \r\n";
+
+bool XvfbInstalled() {
+  return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+// Starts a program with its output in files; the process id, or -1.
+pid_t Spawn(const std::vector<std::string>& argv, const fs::path& dir,
+            const std::map<std::string, std::string>& env, const fs::path& out,
+            const fs::path& err) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (chdir(dir.c_str()) != 0) _exit(127);
+  for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
+  if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(127);
+  for (int fd = 3; fd < 256; ++fd) close(fd);
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+// A virtual screen whose picture can be read back: Xvfb keeps it in a file (XWD layout).
+class VirtualScreen {
+ public:
+  // Display numbers are taken from a spread of high ones: servers of other programs
+  // on this machine (even in other folders' views of /tmp) keep to the low ones.
+  VirtualScreen(const fs::path& dir, int width, int height) : fbDir_(dir / "fb") {
+    fs::create_directories(fbDir_);
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    for (int attempt = 0; attempt < 5 && display_.empty(); ++attempt) {
+      const std::string id = std::to_string(200 + (getpid() * 31 + NextSerial()) % 700);
+      pid_ = Spawn({"Xvfb", ":" + id, "-screen", "0", size, "-fbdir", fbDir_.string(), "-nolisten",
+                    "tcp", "-nolisten", "local"},
+                   dir, {}, dir / "xvfb.out", dir / "xvfb.err");
+      if (WaitForServer(id)) {
+        display_ = ":" + id;
+      } else {
+        Stop(pid_);
+        pid_ = -1;
+      }
+    }
+  }
+  ~VirtualScreen() { Stop(pid_); }
+  const std::string& display() const { return display_; }
+
+  static int NextSerial() {
+    static int serial = 0;
+    return ++serial * 97;
+  }
+
+  // True once the server takes connections on its socket file.
+  static bool WaitForServer(const std::string& id) {
+    const std::string path = "/tmp/.X11-unix/X" + id;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::memcpy(address.sun_path, path.c_str(), path.size());
+      const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      close(fd);
+      if (ok) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  // The screen as 0xRRGGBB pixels (24-bit depth, 32 bits a pixel).
+  std::vector<std::uint32_t> Read(int& width, int& height) const {
+    const std::string d = e2e::ReadFile(fbDir_ / "Xvfb_screen0");
+    if (d.size() < 100) return {};
+    const auto word = [&](int i) {
+      const auto* p = reinterpret_cast<const unsigned char*>(d.data()) + 4 * i;
+      return (std::uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+    };
+    width = static_cast<int>(word(4));
+    height = static_cast<int>(word(5));
+    const std::size_t bytesPerLine = word(12);
+    const std::size_t start = word(0) + 12 * static_cast<std::size_t>(word(19));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    if (d.size() < start + bytesPerLine * height) return {};
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(&pixels[static_cast<std::size_t>(y) * width], d.data() + start + y * bytesPerLine,
+                  static_cast<std::size_t>(width) * 4);
+    }
+    for (auto& p : pixels) p &= 0xFFFFFF;
+    return pixels;
+  }
+
+ private:
+  fs::path fbDir_;
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+struct Box {
+  int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+  int width() const { return right - left + 1; }
+  int height() const { return bottom - top + 1; }
+};
+
+// The circle is the first band of rows lit from the top (the status line comes after
+// a gap); a pixel is lit when it shows at least half a dot's ink, so an edge softened
+// over one pixel is counted by how much of the dot it shows. Sharpness: on the row and
+// the column through the middle, no colour outside the adapter's sixteen (a blend)
+// runs for more than one pixel.
+struct CircleSeen {
+  Box box;
+  double width = 0;  // outer edge to outer edge, partly covered pixels counted by their share
+  double height = 0;
+  int softRun = 0;
+};
+
+double Coverage(std::uint32_t p) {
+  return ((p >> 8) & 0xFF) / 255.0;
+}
+
+// Outer extent along a line through the middle: the first and last pixels with ink
+// count by the share of them the ink covers.
+double Extent(const std::vector<std::uint32_t>& px, std::size_t start, std::size_t step,
+              int count) {
+  int first = -1;
+  int last = -1;
+  for (int i = 0; i < count; ++i) {
+    if (px[start + i * step] == 0) continue;
+    if (first < 0) first = i;
+    last = i;
+  }
+  if (first < 0) return 0;
+  return (last + Coverage(px[start + last * step])) -
+         (first + 1 - Coverage(px[start + first * step]));
+}
+
+bool Lit(std::uint32_t p) {
+  return ((p >> 8) & 0xFF) >= 0x80;
+}
+
+bool Blended(std::uint32_t p) {
+  static const std::set<std::uint32_t> adapter = {
+      0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  return adapter.count(p) == 0;
+}
+
+int LongestBlend(const std::vector<std::uint32_t>& px, std::size_t start, std::size_t step,
+                 int count) {
+  int run = 0;
+  int longest = 0;
+  for (int i = 0; i < count; ++i) {
+    run = Blended(px[start + i * step]) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+std::optional<CircleSeen> FindCircle(const std::vector<std::uint32_t>& px, int w, int h) {
+  const auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; };
+  CircleSeen c;
+  for (int y = 0; y < h; ++y) {
+    bool ink = false;
+    for (int x = 0; x < w; ++x) {
+      if (!Lit(at(x, y))) continue;
+      ink = true;
+      c.box.left = std::min(c.box.left, x);
+      c.box.right = std::max(c.box.right, x);
+    }
+    if (ink) c.box.bottom = y;
+    if (ink && c.box.top > y) c.box.top = y;
+    if (!ink && c.box.bottom >= 0 && y - c.box.bottom > 4) break;
+  }
+  if (c.box.bottom < 0) return std::nullopt;
+  const std::size_t midY = (c.box.top + c.box.bottom) / 2;
+  const std::size_t midX = (c.box.left + c.box.right) / 2;
+  c.softRun = std::max(LongestBlend(px, midY * w, 1, w),
+                       LongestBlend(px, midX, static_cast<std::size_t>(w), h));
+  c.width = Extent(px, midY * w, 1, w);
+  c.height = Extent(px, midX, static_cast<std::size_t>(w), h);
+  return c;
+}
+
+// A server that has just started may turn the first clients away: start again
+// while the program ends at once saying it found no display.
+pid_t StartOnce(const std::vector<std::string>& argv, const fs::path& dir,
+                const std::string& display) {
+  for (int attempt = 0;; ++attempt) {
+    const pid_t pid = Spawn(argv, dir, {{"DISPLAY", display}}, dir / "out", dir / "err");
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 20 && ended == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      ended = waitpid(pid, &status, WNOHANG);
+    }
+    if (ended == 0 || attempt == 10 ||
+        e2e::ReadFile(dir / "err").find("no display") == std::string::npos) {
+      return ended == 0 ? pid : -1;
+    }
+  }
+}
+
+struct WindowCase {
+  const char* name;
+  int screenWidth;
+  int screenHeight;
+  std::vector<std::string> options;
+  int pictureWidth;  // the 4:3 picture expected in that window
+};
+
+class WindowShape : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowShape, ACircleOfRatioOnePointTwoIsRoundAndSharp) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+  const auto& c = GetParam();
+  e2e::ScratchDir dir;
+  VirtualScreen screen(dir.path(), c.screenWidth, c.screenHeight);
+  ASSERT_FALSE(screen.display().empty());
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigNoMenu);
+  // A circle of radius 30 round (160, 100); then the cursor goes to its centre.
+  // (A macro holds each typed answer as one record.)
+  const e2e::Keys keys = {{"x", 1},  {"160", 1}, {"100", 1}, {e2e::Ext(e2e::scan::kF3), 1},
+                          {"c", 1},  {"x", 1},   {"190", 1}, {"100", 1},
+                          {"\r", 1}, {"y", 1},   {"x", 1},   {"160", 1},
+                          {"100", 1}};
+  e2e::WriteFile(dir / "circle.mcr", e2e::KeyFile(keys));
+  std::vector<std::string> argv = {std::string(TESS_BIN_DIR) + "/tessary"};
+  argv.insert(argv.end(), c.options.begin(), c.options.end());
+  argv.push_back("./circle.mcr");
+  const pid_t program = StartOnce(argv, dir.path(), screen.display());
+  std::optional<CircleSeen> seen;
+  int width = 0;
+  int height = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  // The circle is whole once the cursor dot sits inside it again.
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto pixels = screen.Read(width, height);
+    if (pixels.empty()) continue;
+    seen = FindCircle(pixels, width, height);
+    if (seen && seen->box.width() > c.pictureWidth / 6 &&
+        pixels[static_cast<std::size_t>((seen->box.top + seen->box.bottom) / 2) * width +
+               (seen->box.left + seen->box.right) / 2] != 0) {
+      break;
+    }
+  }
+  Stop(program);
+  ASSERT_TRUE(seen) << c.name << " on " << screen.display() << ": " << e2e::ReadFile(dir / "err");
+  // 61 of 320 dots across; 51 of 200 rows down.
+  const double expectedWidth = 61.0 * c.pictureWidth / 320;
+  EXPECT_NEAR(seen->width, expectedWidth, 1) << c.name;
+  EXPECT_LE(std::abs(seen->width - seen->height), 1)
+      << c.name << ": " << seen->width << " x " << seen->height;
+  EXPECT_LE(seen->softRun, 1) << c.name;
+  EXPECT_EQ(e2e::ReadFile(dir / "out") + e2e::ReadFile(dir / "err"), "") << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowShape,
+    testing::Values(WindowCase{"small", 1280, 1024, {"--size=700x500"}, 666},
+                    WindowCase{"first", 1280, 1024, {}, 960},
+                    WindowCase{"maximised", 1280, 1024, {"--size=1280x1024"}, 1280},
+                    WindowCase{"fullscreen", 1920, 1080, {"--fullscreen"}, 1440}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
