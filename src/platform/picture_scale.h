@@ -48,6 +48,8 @@ class PictureScaler {
 
   // Forgets the last picture: the next Scale writes every row.
   void SetSize(int width, int height);
+  // Forgets the last picture only (the destination was drawn over).
+  void Invalidate() { last_.clear(); }
   Rows Scale(const RgbImage& picture, std::uint32_t* dest, int pitchPixels);
   int width() const { return width_; }
   int height() const { return height_; }
