@@ -1,0 +1,17 @@
+// Whole-file reads and writes of the block, font and path files by DOS name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tess {
+
+class DosFiles;
+
+// The file's bytes, opened read-only; kind 53 when it is missing.
+std::string ReadWholeFile(const DosFiles& files, std::string_view name);
+// Writes a file under a temporary name and renames it over the old one, so a
+// failed write never leaves a half-written file behind.
+void ReplaceDosFile(const DosFiles& files, std::string_view name, std::string_view bytes);
+
+}  // namespace tess
