@@ -1,5 +1,6 @@
 #include "tool_registry.h"
 
+#include "colour_blocks/colour_blocks_commands.h"
 #include "drawing/drawing_commands.h"
 #include "files/files_commands.h"
 
@@ -8,6 +9,7 @@ namespace tess {
 // A new tool folder adds its Register function here.
 void RegisterTools(CommandTable& table) {
   RegisterDrawing(table);
+  RegisterColourBlocks(table);
   RegisterFiles(table);
 }
 

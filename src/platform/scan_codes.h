@@ -8,6 +8,7 @@ inline constexpr int kShiftTab = 15;
 
 // Alt with a letter: the codes follow the keyboard rows Q-P, A-L, Z-M.
 inline constexpr int kAltQ = 16;
+inline constexpr int kAltE = 18;
 inline constexpr int kAltR = 19;
 inline constexpr int kAltT = 20;
 inline constexpr int kAltP = 25;
@@ -26,6 +27,8 @@ inline constexpr int kAltM = 50;
 inline constexpr int kF1 = 59;
 inline constexpr int kF2 = 60;
 inline constexpr int kF3 = 61;
+inline constexpr int kF6 = 64;
+inline constexpr int kF7 = 65;
 inline constexpr int kF8 = 66;
 inline constexpr int kF9 = 67;
 inline constexpr int kF10 = 68;

@@ -293,6 +293,17 @@ struct CurveState {
   double spiralTurns = 1;
 };
 
+// Tool menus 6 and 7: blocks, lettering and recorded paths.
+struct BlockState {
+  int savedBlockShown = 0;  // state to return to after an erase or a circle clearing
+  std::string blockFileName;
+  std::string fontFileName;  // empty: leading string 8
+  std::string pathFileName;
+  int savedPathCount = 0;
+  double pathUnitScale = 1;
+  double pathRatio = 1;
+};
+
 struct App {
   explicit App(Machine& machine) : m(machine) {}
   Machine& m;
@@ -309,6 +320,7 @@ struct App {
   PreviewState preview;
   FigureState figures;
   CurveState curves;
+  BlockState blocks;
   CommandTable commands;
 };
 

@@ -1,0 +1,160 @@
+#include "colour_blocks/lettering.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "colour_blocks/block_commands.h"
+#include "colour_blocks/block_file_io.h"
+#include "colour_blocks/font_file.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "shell/cursor.h"
+#include "shell/macros.h"
+#include "shell/prompts.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kTypeTextMessage = 22;
+constexpr int kFontExt = 4;
+constexpr int kDefaultFontName = 8;
+// Mode 1 as the typed line leaves it: the command's EndPreview then redraws the
+// drawing, which takes the typed characters away with the cursor.
+constexpr TrackMode kTypedTextTracking = TrackMode::kPolygon;
+constexpr int kBottomRow = 191;
+
+struct Lettering {
+  int x = 0;
+  int height = 0;
+  PixelSpacing spacing;
+};
+
+std::string Upper(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+std::string TypedLine(App& app, const TextAtCell& cell) {
+  if (app.macro.macroPlayLevel != 0) return NextMacroEntry(app);
+  ToggleCursor(app);
+  Display& d = app.m.display;
+  d.MoveTextCursor(cell.row, cell.column);
+  d.SetTextCursorShown(false);
+  return app.m.ReadLine("", true, true, [&app] { IdleTask(app); });
+}
+
+void AskFontName(App& app) {
+  LoopState& l = app.loop;
+  std::string& font = app.blocks.fontFileName;
+  if (font.empty()) font = app.text.leading[kDefaultFontName];
+  l.fileKind = kFontExt;
+  l.defaultFileName = font;
+  AskFileName(app);
+  font = l.fileName;
+  std::string name = FirstWord(l.fileName);
+  if (name.find('.') == std::string::npos) name += "." + app.text.extension(kFontExt);
+  l.fileName = Upper(name);
+}
+
+// One glyph at letterX, or nothing when it cannot be placed. False ends the line.
+bool LetterGlyph(App& app, Lettering& run, const std::string& font, unsigned char c) {
+  const int record = GlyphRecordOf(c);
+  if (record == 0) return true;
+  auto& image = app.store.imageBuffer;
+  DecodeGlyphRecord(FontRecord(font, record), image);
+  try {
+    app.m.display.PlaceBlock(run.x, 0, BlockImage::FromWords(image), PlaceMode::kOr);
+  } catch (const DosError&) {
+    return true;  // a glyph that does not fit, or a garbled one, is skipped
+  }
+  const int mode = app.screen.screenMode;
+  run.x = RoundToInt(run.x + mode * image[0] * 0.5 + run.spacing.charSpace);
+  const int width = app.screen.screenWidth;
+  if (run.x > width - run.spacing.wordSpace) {
+    run.x = width - 1;
+    return false;
+  }
+  run.height = std::max<int>(run.height, image[1]);
+  return true;
+}
+
+void LetterLine(App& app, Lettering& run, const std::string& text, const std::string& font) {
+  for (const char ch : text) {
+    if (ch == ' ') {
+      run.x += run.spacing.wordSpace;
+    } else if (!LetterGlyph(app, run, font, static_cast<unsigned char>(ch))) {
+      return;
+    }
+    run.x = std::clamp(run.x, 0, app.screen.screenWidth - 1);
+  }
+}
+
+}  // namespace
+
+TextAtCell AskTextAtCursor(App& app) {
+  app.loop.statusText = app.text.message(kTypeTextMessage);
+  ShowStatus(app);
+  app.tools.pathCount = 0;
+  TextAtCell cell;
+  cell.column = std::min(app.cursor.cursorX / 8 + 2, app.m.display.columns());
+  cell.row = RoundToInt(app.cursor.cursorY) / 8 + 1;
+  cell.text = TypedLine(app, cell);
+  RecordKey(app, cell.text);
+  app.loop.trackMode = kTypedTextTracking;
+  return cell;
+}
+
+Entry LetterText(App& app) {
+  Lettering run;
+  const std::string text = AskTextAtCursor(app).text;
+  AskFontName(app);
+  if (!app.m.files.Exists(app.loop.fileName)) throw DosError(ErrorKind::kFileNotFound);
+  const std::string font = ReadWholeFile(app.m.files, app.loop.fileName);
+  Display& d = app.m.display;
+  d.ClearScreen();
+  run.spacing =
+      SpacingInPixels(DecodeSpacingRecord(FontRecord(font, kSpacingRecord)), app.screen.screenMode);
+  try {
+    LetterLine(app, run, text, font);
+  } catch (...) {
+    CancelPreview(app);
+    throw;
+  }
+  d.CaptureBlock(0, 0, run.x, std::min(run.height, kBottomRow)).WriteWords(app.store.imageBuffer);
+  CancelPreview(app);
+  app.tools.sheetLoaded = 0;
+  app.cursor.cursorX = app.cursor.newCursorX = 0;
+  return AttachBlock(app);
+}
+
+Entry SaveGlyph(App& app) {
+  const std::string glyph = EncodeGlyphRecord(app.store.imageBuffer);
+  LoopState& l = app.loop;
+  const std::string name = l.fileName;
+  l.ioText = "Character?";
+  ShowAndWait(app);
+  const std::string key = l.ioText;
+  int record = 0;
+  std::string data;
+  if (key.empty() || static_cast<unsigned char>(key[0]) <= ' ') {
+    l.ioText = "word space:";
+    AskText(app);
+    const std::string word = l.answerText;
+    l.ioText = "char. space:";
+    AskText(app);
+    record = kSpacingRecord;
+    data = EncodeSpacingRecord(word, l.answerText);
+  } else {
+    record = static_cast<unsigned char>(key[0]) - 32;
+    data = glyph;
+  }
+  l.fileName = name;
+  std::string bytes = app.m.files.Exists(name) ? ReadWholeFile(app.m.files, name) : "";
+  ReplaceDosFile(app.m.files, name, WithFontRecord(std::move(bytes), record, data));
+  return Entry::kObjectReset;
+}
+
+}  // namespace tess
