@@ -1,5 +1,6 @@
 #include "colour_blocks/block_file_io.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,13 @@
 #include "platform/errors.h"
 
 namespace tess {
+
+std::string NameWithoutDrive(std::string_view typed, std::string_view extension) {
+  std::string name(typed.substr(0, typed.find(' ')));
+  if (name.find('.') == std::string::npos) name += "." + std::string(extension);
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return name;
+}
 
 std::string ReadWholeFile(const DosFiles& files, std::string_view name) {
   if (!files.Exists(name)) throw DosError(ErrorKind::kFileNotFound);

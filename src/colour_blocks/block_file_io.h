@@ -8,6 +8,10 @@ namespace tess {
 
 class DosFiles;
 
+// A typed name completed without a drive: "." and the extension when it has no
+// ".", then upper case (font and text files are looked for where the program runs).
+std::string NameWithoutDrive(std::string_view typed, std::string_view extension);
+
 // The file's bytes, opened read-only; kind 53 when it is missing.
 std::string ReadWholeFile(const DosFiles& files, std::string_view name);
 // Writes a file under a temporary name and renames it over the old one, so a

@@ -1,7 +1,6 @@
 #include "colour_blocks/lettering.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "colour_blocks/block_commands.h"
@@ -32,11 +31,6 @@ struct Lettering {
   PixelSpacing spacing;
 };
 
-std::string Upper(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
-}
-
 std::string TypedLine(App& app, const TextAtCell& cell) {
   if (app.macro.macroPlayLevel != 0) return NextMacroEntry(app);
   ToggleCursor(app);
@@ -54,9 +48,7 @@ void AskFontName(App& app) {
   l.defaultFileName = font;
   AskFileName(app);
   font = l.fileName;
-  std::string name = FirstWord(l.fileName);
-  if (name.find('.') == std::string::npos) name += "." + app.text.extension(kFontExt);
-  l.fileName = Upper(name);
+  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(kFontExt));
 }
 
 // One glyph at letterX, or nothing when it cannot be placed. False ends the line.

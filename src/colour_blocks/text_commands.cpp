@@ -1,7 +1,6 @@
 #include "colour_blocks/text_commands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -109,11 +108,8 @@ std::string TextFileName(App& app) {
   l.fileKind = kTextFileExt;
   l.defaultFileName.clear();
   AskFileName(app);
-  std::string name = FirstWord(l.fileName);
-  if (name.find('.') == std::string::npos) name += "." + app.text.extension(kTextFileExt);
-  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  l.fileName = name;
-  return name;
+  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(kTextFileExt));
+  return l.fileName;
 }
 
 Entry TypeTextFile(App& app, int most) {
