@@ -132,13 +132,9 @@ Entry SaveGlyph(App& app) {
   int record = 0;
   std::string data;
   if (key.empty() || static_cast<unsigned char>(key[0]) <= ' ') {
-    l.ioText = "word space:";
-    AskText(app);
-    const std::string word = l.answerText;
-    l.ioText = "char. space:";
-    AskText(app);
+    const std::string word = AskText(app, "word space:");
     record = kSpacingRecord;
-    data = EncodeSpacingRecord(word, l.answerText);
+    data = EncodeSpacingRecord(word, AskText(app, "char. space:"));
   } else {
     record = static_cast<unsigned char>(key[0]) - 32;
     data = glyph;

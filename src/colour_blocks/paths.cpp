@@ -142,9 +142,7 @@ void StartPath(App& app) {
 }
 
 double AskNumber(App& app, const std::string& prompt, std::string& answer) {
-  app.loop.ioText = prompt;
-  AskText(app);
-  answer = app.loop.answerText;
+  answer = AskText(app, prompt);
   return NumberValue(answer);
 }
 
