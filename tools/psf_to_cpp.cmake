@@ -1,5 +1,7 @@
 # Turns a gzipped PSF1 8x8 console font into the PC glyph table.
 # Code page 865 agrees with 437 except for three glyphs, drawn here instead.
+get_filename_component(out_dir ${OUT} DIRECTORY)
+file(MAKE_DIRECTORY ${out_dir})  # Ninja makes it for the output; other generators do not
 execute_process(COMMAND gzip -dc ${FONT} OUTPUT_FILE ${OUT}.psf RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cannot unpack ${FONT}")

@@ -27,6 +27,8 @@ const char kTessaryHelp[] =
     "                        raw (640 x 200, the default) or 4:3 (640 x 480)\n"
     "      --headless        no window and no sound; keys come from --keys\n"
     "      --keys FILE       type the keys of FILE (macro-file layout) headless\n"
+    "      --hold            headless: when the keys run out, wait for SIGTERM or\n"
+    "                        SIGINT (which, like closing the window, keep the drawing)\n"
     "      --snapshot PIC    at the end, write the display memory as a screen picture\n"
     "      --png PNG         at the end, write what the screen shows as a PNG file\n"
     "\n"
@@ -42,7 +44,8 @@ const char kTessaryHelp[] =
     "  AUDIODEV              sound device for the alsa back end\n"
     "\n"
     "Exit status: 0 after the file menu's exit, 1 on a fault, 2 for a bad command\n"
-    "line or no window, 3 when a --keys file runs out.\n";
+    "line or no window, 3 when a --keys file runs out; after a closed window 0, after\n"
+    "SIGTERM or SIGINT 128 + the signal's number (the workspace copies are written).\n";
 
 namespace {
 
@@ -126,6 +129,8 @@ std::string Reader::Option(const std::string& arg) {
     o.showVersion = true;
   } else if (name == "--headless") {
     o.headless = true;
+  } else if (name == "--hold") {
+    o.hold = true;
   } else if (name == "--square-pixels") {
     o.windowShape = PictureShape::kSquarePixels;
   } else if (name == "--fullscreen") {

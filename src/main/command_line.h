@@ -11,6 +11,7 @@ namespace tess {
 
 struct Options {
   bool headless = false;
+  bool hold = false;  // headless: a used-up key file waits for SIGTERM/SIGINT
   bool showHelp = false;
   bool showVersion = false;
   std::optional<std::filesystem::path> keys;

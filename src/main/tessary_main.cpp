@@ -13,6 +13,8 @@
 #include "platform/headless_frontend.h"
 #include "platform/machine.h"
 #include "platform/memory_image.h"
+#include "platform/quit_request.h"
+#include "shell/drawing_store.h"
 #include "shell/command_loop.h"
 #include "shell/error_handler.h"
 #include "shell/startup.h"
@@ -26,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<tess::Frontend> MakeFrontend(const tess::Options& o) {
-  if (o.headless) return std::make_unique<tess::HeadlessFrontend>(o.keys);
+  if (o.headless) return std::make_unique<tess::HeadlessFrontend>(o.keys, o.hold);
 #ifdef TESS_WITH_SDL
   return std::make_unique<tess::SdlFrontend>(
       tess::WindowOptions{o.windowShape, o.fullScreen, o.windowWidth, o.windowHeight});
@@ -68,6 +70,23 @@ void ReportMacroOnTerminal(tess::App& app, const tess::DosError& e) {
   std::cerr << "tessary: cannot play the macro " << where << ": " << ReasonOf(e) << "\n";
 }
 
+// The one place a close of the window or SIGTERM/SIGINT ends the program
+// (platform/quit_request.h): outputs still open (a macro being recorded) are dropped
+// so their old files stay, the workspace copies of screens 1 and 2 are written
+// through the safe write, and the program ends: status 0 for a closed window,
+// 128 + the signal's number for a signal, 1 when the copies could not be written.
+int LeaveOnQuit(tess::App& app, const tess::QuitRequest& quit) {
+  app.m.files.AbandonAll();
+  try {
+    tess::WriteWorkspaceCopies(app);
+  } catch (const tess::DosError& e) {
+    std::cerr << "tessary: closing: the workspace copies were not written (" << e.what()
+              << ", " << app.loop.fileName << ")\n";
+    return 1;
+  }
+  return quit.reason == tess::kQuitWindowClosed ? 0 : 128 + quit.reason;
+}
+
 // Runs the program until it ends; returns its exit status.
 int RunProgram(tess::App& app, const std::string& macro) {
   try {
@@ -80,7 +99,10 @@ int RunProgram(tess::App& app, const std::string& macro) {
     }
     tess::RunCommandLoop(app, entry);
   } catch (const tess::ProgramExit& exit) {
+    app.m.files.CloseAll();  // as the program's end closed its files
     return exit.status;
+  } catch (const tess::QuitRequest& quit) {
+    return LeaveOnQuit(app, quit);
   }
   return 0;
 }
@@ -119,6 +141,7 @@ void FollowDrawingsDrive([[maybe_unused]] tess::Frontend& frontend,
 }
 
 int Run(const tess::Options& options) {
+  tess::InstallQuitSignals();  // before the window: SDL then leaves SIGTERM/SIGINT to us
   std::unique_ptr<tess::Frontend> frontend;
   try {
     frontend = MakeFrontend(options);

@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/number_format.h"
+#include "platform/safe_write.h"
 
 namespace tess {
 
@@ -56,7 +57,8 @@ struct DosFiles::OpenFileState {
   OpenMode mode = OpenMode::kInput;
   int recordLength = 128;
   fs::path path;
-  std::FILE* fp = nullptr;  // every mode but input
+  std::FILE* fp = nullptr;  // append, random and the printer
+  std::unique_ptr<FileReplacement> replacement;  // output
   bool pipe = false;
   std::string data;  // an input file is read whole at opening
   std::size_t pos = 0;
@@ -77,7 +79,8 @@ struct DosFiles::OpenFileState {
     if (data[i] == '\r' && i + 1 < textEnd && data[i + 1] == '\n') return i + 2;
     return i + 1;
   }
-  bool Writable() const { return mode != OpenMode::kInput; }
+  bool Writable() const { return mode != OpenMode::kInput && mode != OpenMode::kRandomRead; }
+  bool Random() const { return mode == OpenMode::kRandom || mode == OpenMode::kRandomRead; }
 
   long Size() const {
     struct stat info {};
@@ -86,6 +89,10 @@ struct DosFiles::OpenFileState {
 
   // Writes at the current position; what a failed write added to the file is cut off again.
   void Write(std::string_view bytes) {
+    if (replacement) {
+      replacement->Write(bytes);
+      return;
+    }
     const long before = pipe ? 0 : std::ftell(fp);
     const long oldSize = pipe ? 0 : Size();
     if (!pipe) std::fseek(fp, before, SEEK_SET);  // a write may follow a read only after a seek
@@ -148,11 +155,21 @@ void DosFiles::OpenAt(int number, const fs::path& path, OpenMode mode, int recor
   state->path = path;
   std::error_code ec;
   const bool exists = fs::exists(path, ec);
-  const char* how = mode == OpenMode::kInput    ? "rb"
-                    : mode == OpenMode::kOutput ? "wb"
-                    : mode == OpenMode::kAppend ? "ab"
-                    : exists                    ? "r+b"
-                                                : "w+b";
+  const bool folder = fs::is_directory(path, ec);
+  if (folder && (mode == OpenMode::kInput || mode == OpenMode::kRandomRead)) {
+    Fail(ErrorKind::kFileNotFound);  // a folder is no file to read
+  }
+  const bool device = exists && !folder && !fs::is_regular_file(path, ec);  // /dev/..., a pipe
+  if (mode == OpenMode::kOutput && !device) {
+    state->replacement = std::make_unique<FileReplacement>(path);
+    open_[number] = std::move(state);
+    return;
+  }
+  const char* how = mode == OpenMode::kInput || mode == OpenMode::kRandomRead ? "rb"
+                    : mode == OpenMode::kOutput                               ? "wb"
+                    : mode == OpenMode::kAppend                               ? "ab"
+                    : exists                                                  ? "r+b"
+                                                                              : "w+b";
   std::FILE* fp = std::fopen(path.c_str(), how);
   if (!fp) FailErrno(errno);
   if (mode == OpenMode::kInput) {
@@ -192,11 +209,25 @@ void DosFiles::OpenPrinter(int number) {
 }
 
 void DosFiles::CloseFile(int number) {
-  open_.erase(number);
+  const auto it = open_.find(number);
+  if (it == open_.end()) return;
+  const std::unique_ptr<OpenFileState> state = std::move(it->second);
+  open_.erase(it);
+  if (state->replacement) state->replacement->Commit();
 }
 
 void DosFiles::CloseAll() {
-  open_.clear();
+  while (!open_.empty()) {
+    try {
+      CloseFile(open_.begin()->first);
+    } catch (const DosError&) {
+      // The old file stays; the caller is already on its way out of an error.
+    }
+  }
+}
+
+void DosFiles::AbandonAll() {
+  open_.clear();  // an uncommitted replacement removes its temporary
 }
 
 void DosFiles::WriteFields(int number, const std::vector<FieldValue>& items) {
@@ -265,12 +296,13 @@ std::string DosFiles::ReadBytes(int number, std::size_t n) {
 bool DosFiles::EndOfFile(int number) {
   OpenFileState& s = Get(number);
   if (s.mode == OpenMode::kInput) return s.AtTextEnd();
+  if (s.replacement) return true;  // output only grows at its end
   return s.pipe || std::ftell(s.fp) >= s.Size();
 }
 
 std::string DosFiles::ReadRecord(int number, long record) {
   OpenFileState& s = Get(number);
-  s.RequireMode(s.mode == OpenMode::kRandom && record >= 1);
+  s.RequireMode(s.Random() && record >= 1);
   std::string bytes(static_cast<std::size_t>(s.recordLength), '\0');
   if (std::fseek(s.fp, (record - 1) * s.recordLength, SEEK_SET) != 0) FailErrno(errno);
   std::fread(bytes.data(), 1, bytes.size(), s.fp);
@@ -295,6 +327,12 @@ std::uint16_t DosFiles::FileLastWriteDate(int number) {
   OpenFileState& s = Get(number);
   struct stat info {};
   const int rc = s.fp ? fstat(fileno(s.fp), &info) : stat(s.path.c_str(), &info);
+  if (rc != 0 && s.replacement) {  // a new file not yet in place: written today
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return PackDosDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+  }
   if (rc != 0) FailErrno(errno);
   std::tm local{};
   localtime_r(&info.st_mtime, &local);

@@ -41,7 +41,12 @@ bool MatchesPattern(std::string_view pattern, std::string_view name);
 // Error kind of a failed host call, from its errno value.
 ErrorKind HostErrorKind(int err);
 
-enum class OpenMode { kInput, kOutput, kAppend, kRandom };
+// kInput reads a sequential file; kOutput replaces a file through the safe write
+// (platform/safe_write.h): the old file stays until CloseFile/CloseAll and is kept
+// whole when a write fails or the file is never closed; kAppend adds to a file;
+// kRandom reads and writes records (the file is created when missing); kRandomRead
+// only reads records and never creates or writes anything.
+enum class OpenMode { kInput, kOutput, kAppend, kRandom, kRandomRead };
 
 using FieldValue = std::variant<double, std::string>;
 
@@ -63,8 +68,13 @@ class DosFiles {
   // The same for a host path found outside the drives (the program's data folder).
   void OpenHostFile(int number, const std::filesystem::path& path, OpenMode mode,
                     int recordLength = 128);
+  // Closing a file opened for output puts its new contents in place of the old file;
+  // a failure there raises the error and keeps the old file.
   void CloseFile(int number);
+  // Closes every file; a failing replacement keeps its old file, silently.
   void CloseAll();
+  // Closes every file without putting any new output in place: the old files stay.
+  void AbandonAll();
   bool IsOpen(int number) const;
 
   // Sequential files.

@@ -145,9 +145,14 @@ std::vector<HostMatch> MatchHostFiles(const DriveMap& drives, std::string_view p
 ErrorKind HostErrorKind(int err) {
   switch (err) {
     case ENOENT:
+    case ENOTDIR:  // a part of the path is a file, so there is no such file
       return ErrorKind::kFileNotFound;
+    case EISDIR:  // a folder stands where a file is named: no file can have that name
+    case ENAMETOOLONG:
+      return ErrorKind::kBadFileName;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return ErrorKind::kDiskFull;
     case EMFILE:
     case ENFILE:

@@ -1,9 +1,12 @@
 #include "platform/headless_frontend.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/machine.h"
@@ -61,7 +64,9 @@ std::vector<KeyRecord> ParseKeyFile(const std::string& bytes) {
   return records;
 }
 
-HeadlessFrontend::HeadlessFrontend(const std::optional<std::filesystem::path>& keyFile) {
+HeadlessFrontend::HeadlessFrontend(const std::optional<std::filesystem::path>& keyFile,
+                                   bool holdAtEnd)
+    : holdAtEnd_(holdAtEnd) {
   if (!keyFile) return;
   std::ifstream in(*keyFile, std::ios::binary);
   if (!in) throw std::runtime_error("tessary: cannot read the key file " + keyFile->string());
@@ -91,9 +96,17 @@ std::optional<std::string> HeadlessFrontend::NextKey() {
   return std::nullopt;
 }
 
-void HeadlessFrontend::Wait(Machine& m, int) {
+void HeadlessFrontend::Wait(Machine& m, int timeoutMs) {
   if (!m.keyboard.Empty()) return;
   auto key = NextKey();
+  if (!key && holdAtEnd_) {
+    if (!holdAnnounced_) {
+      std::fprintf(stderr, "tessary: the key file is used up; waiting for SIGTERM or SIGINT\n");
+      holdAnnounced_ = true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs));
+    return;
+  }
   if (!key) throw ProgramExit{3};
   m.keyboard.Push(std::move(*key));
 }

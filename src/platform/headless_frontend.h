@@ -26,11 +26,14 @@ std::vector<KeyRecord> ParseKeyFile(const std::string& bytes);
 class HeadlessFrontend : public Frontend {
  public:
   // Throws std::runtime_error when a named key file cannot be read.
-  explicit HeadlessFrontend(const std::optional<std::filesystem::path>& keyFile = std::nullopt);
+  // holdAtEnd: a used-up key file leaves the program waiting, as a window would,
+  // until SIGTERM or SIGINT ends it (quit_request.h), instead of ending it.
+  explicit HeadlessFrontend(const std::optional<std::filesystem::path>& keyFile = std::nullopt,
+                            bool holdAtEnd = false);
 
   void Poll(Machine&) override {}
   // Types the next key when none is waiting; ends the program (status 3) when
-  // the key file is used up.
+  // the key file is used up, or with holdAtEnd sleeps the timeout.
   void Wait(Machine& m, int timeoutMs) override;
   AudioSink& Audio() override { return audio_; }
 
@@ -41,6 +44,8 @@ class HeadlessFrontend : public Frontend {
   std::size_t record_ = 0;
   std::uint64_t typed_ = 0;  // presses of the current record done so far
   std::size_t char_ = 0;     // position within a typed line
+  bool holdAtEnd_ = false;
+  bool holdAnnounced_ = false;
   SilentAudio audio_;
 };
 

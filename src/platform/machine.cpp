@@ -5,6 +5,7 @@
 #include "platform/cga_render.h"
 #include "platform/errors.h"
 #include "platform/picture_scale.h"
+#include "platform/quit_request.h"
 
 namespace tess {
 
@@ -28,7 +29,13 @@ Machine::Machine(Frontend& frontend, DriveMap drives, PrinterTarget printer,
 
 std::string Machine::ReadKey() {
   frontend_->Poll(*this);
+  CheckQuitRequest();
   return keyboard.Pop();
+}
+
+void Machine::Refresh() {
+  frontend_->Poll(*this);
+  CheckQuitRequest();
 }
 
 std::string Machine::WaitKey() {
@@ -38,9 +45,11 @@ std::string Machine::WaitKey() {
 std::string Machine::WaitKeyIdle(const std::function<void()>& idle) {
   for (;;) {
     frontend_->Poll(*this);
+    CheckQuitRequest();
     if (!keyboard.Empty()) return keyboard.Pop();
     idle();
     frontend_->Wait(*this, idle ? kIdleWaitMs : kPlainWaitMs);
+    CheckQuitRequest();
   }
 }
 

@@ -46,7 +46,9 @@ class Machine {
       std::string_view prompt, bool stayOnLine, bool noQuestionMark,
       const std::function<void()>& idle = [] {});
   // Lets the front end show the screen and take events (long loops call this).
-  void Refresh() { frontend_->Poll(*this); }
+  // Every key wait and Refresh throws QuitRequest once the window was closed or a
+  // SIGTERM/SIGINT came (platform/quit_request.h).
+  void Refresh();
 
   // Byte of the BIOS data area (segment 0x40).
   std::uint8_t PeekBios(int offset) const;

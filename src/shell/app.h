@@ -170,6 +170,8 @@ struct StoreState {
   int updateCount = 0;
   int savedUpdateEvery = 11;
   int workspaceSaved = 0;
+  // Screens 1 and 2 captured since their last workspace copy (written on a close).
+  std::array<bool, 2> unsavedScreen{};
 };
 
 // Configuration items and file settings.

@@ -1,5 +1,7 @@
 #include "shell/drawing_store.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/memory_image.h"
@@ -69,10 +71,17 @@ std::string WorkspaceStem(const App& app) {
   return app.settings.workspaceDrive + app.text.leading[5];
 }
 
+std::string WorkspacePictureName(const App& app, int screen) {
+  return WorkspaceStem(app) + std::to_string(screen) + "." + app.text.extension(2);
+}
+
+void MarkSaved(App& app, int screen) {
+  if (screen == 1 || screen == 2) app.store.unsavedScreen[screen - 1] = false;
+}
+
 void WriteWorkspacePicture(App& app) {
   LoopState& loop = app.loop;
-  loop.fileName =
-      WorkspaceStem(app) + std::to_string(app.screen.screenNumber) + "." + app.text.extension(2);
+  loop.fileName = WorkspacePictureName(app, static_cast<int>(app.screen.screenNumber));
   const auto& bytes = app.m.video.bytes();
   MemoryImage image;
   image.data.assign(bytes.begin(), bytes.end());
@@ -80,6 +89,20 @@ void WriteWorkspacePicture(App& app) {
   files.OpenFile(kWorkspaceFile, loop.fileName, OpenMode::kOutput);
   files.WriteBytes(kWorkspaceFile, EncodeMemoryImage(image));
   files.CloseFile(kWorkspaceFile);
+  MarkSaved(app, static_cast<int>(app.screen.screenNumber));
+}
+
+// Last write time of a file on a drive, if it is there.
+std::optional<std::filesystem::file_time_type> WriteTime(App& app, const std::string& name) {
+  try {
+    if (!app.m.files.Exists(name)) return std::nullopt;
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(app.m.files.HostPath(name), ec);
+    if (ec) return std::nullopt;
+    return t;
+  } catch (const DosError&) {
+    return std::nullopt;
+  }
 }
 
 void WriteWorkspaceScale(App& app) {
@@ -127,6 +150,7 @@ void CaptureToStore(App& app) {
   switch (app.screen.screenNumber) {
     case 1:
       CaptureQuarters(app);
+      app.store.unsavedScreen[0] = true;
       UpdateCheck(app);
       break;
     case 3:
@@ -138,6 +162,7 @@ void CaptureToStore(App& app) {
       break;
     default:
       d.CaptureBlock(0, 0, right, kDrawingBottom).WriteWords(app.store.pageImage);
+      app.store.unsavedScreen[1] = true;
       UpdateCheck(app);
       break;
   }
@@ -162,6 +187,58 @@ void DrawOverlays(App& app) {
     app.screen.originY = 0;
   }
   if (app.tools.gridKind != 0) app.commands.Run(ToolCommand::kDrawGrid, app);
+}
+
+void WriteWorkspaceCopies(App& app) {
+  const bool any = app.store.unsavedScreen[0] || app.store.unsavedScreen[1];
+  if (!any) return;  // nothing new: earlier copies (maybe a previous run's) stay as they are
+  Display& d = app.m.display;
+  if (d.mode() != app.screen.screenMode) d.SetScreenMode(app.screen.screenMode);
+  const int shown = app.screen.screenNumber;
+  try {
+    for (int screen = 1; screen <= 2; ++screen) {
+      if (!app.store.unsavedScreen[screen - 1]) continue;
+      app.screen.screenNumber = screen;
+      d.ClearScreen();
+      RedrawFromStore(app);
+      WriteWorkspacePicture(app);
+    }
+  } catch (...) {
+    app.screen.screenNumber = shown;
+    throw;
+  }
+  app.screen.screenNumber = shown;
+  WriteWorkspaceScale(app);
+}
+
+std::string NewerWorkspaceNote(App& app) {
+  const std::string ext = app.text.extension(2);
+  std::optional<std::filesystem::file_time_type> lastPicture;
+  try {
+    for (const std::string& name : app.m.files.MatchFiles(app.settings.drawingsDrive + "*." + ext)) {
+      const std::string onDrive = app.settings.drawingsDrive + name;
+      const auto host = app.m.files.HostPath(onDrive);
+      bool workspace = false;
+      for (int screen = 1; screen <= 2; ++screen) {
+        std::error_code ec;
+        const auto copy = app.m.files.HostPath(WorkspacePictureName(app, screen));
+        workspace = workspace || std::filesystem::equivalent(host, copy, ec);
+      }
+      if (workspace) continue;
+      const auto t = WriteTime(app, onDrive);
+      if (t && (!lastPicture || *t > *lastPicture)) lastPicture = t;
+    }
+  } catch (const DosError&) {
+    // No drawings drive, no pictures on it: any workspace copy is newer.
+  }
+  std::string keys;
+  for (int screen = 1; screen <= 2; ++screen) {
+    const auto t = WriteTime(app, WorkspacePictureName(app, screen));
+    if (!t || (lastPicture && *t <= *lastPicture)) continue;
+    keys += std::string(keys.empty() ? "" : ", ") + (screen == 1 ? "F8 w (screen 1)" : "F8 W (screen 2)");
+  }
+  if (keys.empty()) return {};
+  return "Workspace copies newer than your last picture: " + keys;
 }
 
 }  // namespace tess

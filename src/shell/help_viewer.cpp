@@ -103,7 +103,7 @@ void ShowHelp(App& app, int topic) {
   }
   app.m.display.SetTextScreen(80, 0);
   DosFiles& files = app.m.files;
-  files.OpenHostFile(kHelpFile, *path, OpenMode::kRandom, kRecordBytes);
+  files.OpenHostFile(kHelpFile, *path, OpenMode::kRandomRead, kRecordBytes);
   const HelpFileCloser closer{files};
   const int helpPage = FirstRecord(app, topic) - 1;
   ShowPage(app, helpPage);

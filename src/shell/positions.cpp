@@ -29,9 +29,9 @@ std::string PositionFileName(const App& app) {
   return "TESSARY." + app.text.extension(kPositionExtension);
 }
 
-void OpenPositions(App& app) {
-  app.m.files.OpenFile(kPositionFile, PositionFileName(app), OpenMode::kRandom,
-                       kPositionRecordBytes);
+// Storing writes a record (the file is made when missing); recalling only reads.
+void OpenPositions(App& app, OpenMode mode) {
+  app.m.files.OpenFile(kPositionFile, PositionFileName(app), mode, kPositionRecordBytes);
 }
 
 std::string PackPosition(float x, float y) {
@@ -58,7 +58,7 @@ void StorePosition(App& app) {
   ToggleCursor(app);
   if (l.keyCode2 < kAlt1 || l.keyCode2 > kAlt0) return;
   const CursorState& c = app.cursor;
-  OpenPositions(app);
+  OpenPositions(app, OpenMode::kRandom);
   app.m.files.WriteRecord(
       kPositionFile, l.keyCode2 - kRecordScanBase,
       PackPosition(static_cast<float>(c.cursorX), static_cast<float>(c.cursorY)));
@@ -66,10 +66,13 @@ void StorePosition(App& app) {
 }
 
 void RecallPosition(App& app) {
-  OpenPositions(app);
-  const std::string record =
-      app.m.files.ReadRecord(kPositionFile, app.loop.keyCode - kRecordScanBase);
-  app.m.files.CloseFile(kPositionFile);
+  // No positions file yet reads as zero bytes, as a record past its end does.
+  std::string record(kPositionRecordBytes, '\0');
+  if (app.m.files.Exists(PositionFileName(app))) {
+    OpenPositions(app, OpenMode::kRandomRead);
+    record = app.m.files.ReadRecord(kPositionFile, app.loop.keyCode - kRecordScanBase);
+    app.m.files.CloseFile(kPositionFile);
+  }
   CursorState& c = app.cursor;
   c.newCursorX = RoundToInt(UnpackReal(record, 0));
   c.newCursorY = UnpackReal(record, 4);

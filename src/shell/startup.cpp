@@ -3,6 +3,7 @@
 #include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/quit_request.h"
 #include "shell/configuration.h"
 #include "shell/drawing_store.h"
 #include "shell/macro_menu.h"
@@ -20,24 +21,28 @@ bool DataFilePresent(const char* name) {
   return FindDataFile(name).has_value();
 }
 
-// A missing text table leaves the program without any of its words: report it and stop.
-[[noreturn]] void ReportMissingTextTable(App& app) {
+// A missing or short text table leaves the program without its words: report it in
+// one line and stop.
+[[noreturn]] void ReportBadTextTable(App& app, const std::string& problem) {
   app.m.display.MoveTextCursor(25, 1);
-  app.m.display.WriteText(std::string(kTextTableName) + " - File not found");
+  app.m.display.WriteText(std::string(kTextTableName) + " - " + problem);
   app.m.sound.Beep();
   try {
     app.m.WaitKey();
   } catch (const ProgramExit&) {
+  } catch (const QuitRequest&) {
   }
   throw ProgramExit{1};
 }
 
 void ReadTextTable(App& app) {
   const auto path = FindDataFile(kTextTableName);
-  if (!path) ReportMissingTextTable(app);
+  if (!path) ReportBadTextTable(app, "File not found");
   app.m.files.OpenHostFile(kTextFile, *path, OpenMode::kInput);
-  ReadTextTableFrom(app.m.files, kTextFile, app.text);
+  const std::string missing = ReadTextTableFrom(app.m.files, kTextFile, app.text);
   app.m.files.CloseFile(kTextFile);
+  if (missing == "leading string 1") ReportBadTextTable(app, "empty: it holds none of the texts");
+  if (!missing.empty()) ReportBadTextTable(app, "too short: texts from " + missing + " on missing");
 }
 
 void UseFallbackConfiguration(App& app) {
@@ -144,6 +149,7 @@ Entry StartUp(App& app, const std::string& macroName) {
     throw ProgramExit{0};
   }
   ShowSettingsSummary(app);
+  if (const std::string note = NewerWorkspaceNote(app); !note.empty()) PrintLine(app, note);
   return AskDrawingScale(app);
 }
 

@@ -6,25 +6,45 @@ namespace tess {
 
 namespace {
 
-std::string NextItem(DosFiles& files, int number) {
-  return files.EndOfFile(number) ? std::string{} : files.ReadItem(number);
-}
+// Reads the slots in order; the first slot the file no longer holds is named in `missing`.
+class SlotReader {
+ public:
+  SlotReader(DosFiles& files, int number) : files_(files), number_(number) {}
+  std::string Item(const std::string& slot) {
+    return Present(slot) ? files_.ReadItem(number_) : std::string{};
+  }
+  std::string Line(const std::string& slot) {
+    return Present(slot) ? files_.ReadLineFrom(number_) : std::string{};
+  }
+  std::string missing;
 
-std::string NextLine(DosFiles& files, int number) {
-  return files.EndOfFile(number) ? std::string{} : files.ReadLineFrom(number);
-}
+ private:
+  bool Present(const std::string& slot) {
+    if (!missing.empty()) return false;
+    if (!files_.EndOfFile(number_)) return true;
+    missing = slot;
+    return false;
+  }
+  DosFiles& files_;
+  int number_;
+};
 
 }  // namespace
 
-void ReadTextTableFrom(DosFiles& files, int number, TextTable& table) {
-  for (int i = 1; i <= 8; ++i) table.leading[i] = NextItem(files, number);
-  for (int i = 1; i <= 10; ++i) table.extList[i] = NextItem(files, number);
-  for (int i = 1; i <= 52; ++i) table.messageList[i] = NextItem(files, number);
+std::string ReadTextTableFrom(DosFiles& files, int number, TextTable& table) {
+  SlotReader in(files, number);
+  for (int i = 1; i <= 8; ++i) table.leading[i] = in.Item("leading string " + std::to_string(i));
+  for (int i = 1; i <= 10; ++i) table.extList[i] = in.Item("extension " + std::to_string(i));
+  for (int i = 1; i <= 52; ++i) table.messageList[i] = in.Item("message " + std::to_string(i));
   for (int m = 1; m <= 12; ++m) {
-    for (int r = 0; r <= 9; ++r) table.menuText[m][r] = NextLine(files, number);
+    for (int r = 0; r <= 9; ++r) {
+      table.menuText[m][r] =
+          in.Line("line " + std::to_string(r + 1) + " of menu " + std::to_string(m));
+    }
   }
-  table.menuLine9 = NextItem(files, number);
-  table.menuLine10 = NextItem(files, number);
+  table.menuLine9 = in.Item("panel line 9");
+  table.menuLine10 = in.Item("panel line 10");
+  return in.missing;
 }
 
 }  // namespace tess

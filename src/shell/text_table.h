@@ -24,7 +24,8 @@ struct TextTable {
 inline constexpr char kTextTableName[] = "TESSARY.TXT";
 
 // Reads the text table from an open sequential file, slot by slot; a file that
-// ends early leaves the remaining slots empty instead of reading past its end.
-void ReadTextTableFrom(DosFiles& files, int number, TextTable& table);
+// ends early leaves the remaining slots empty instead of reading past its end and
+// returns the first slot it lacks (e.g. "message 17"); "" when every slot was read.
+std::string ReadTextTableFrom(DosFiles& files, int number, TextTable& table);
 
 }  // namespace tess

@@ -13,6 +13,7 @@
 
 #include "platform/data_files.h"
 #include "platform/errors.h"
+#include "platform/safe_write.h"
 #include "translator/file_names.h"
 #include "translator/macro_text.h"
 
@@ -76,6 +77,10 @@ std::string DosErrorMessage(const DosError& e, const std::string& name) {
       return name + " - File not found";
     case ErrorKind::kDriveNotReady:
       return name + " - Drive not ready";
+    case ErrorKind::kDiskFull:
+      return name + " - Disk full";
+    case ErrorKind::kWriteProtected:
+      return name + " - Write protected";
     default:
       return name + " - " + e.what();
   }
@@ -199,28 +204,25 @@ std::optional<Ending> Session::ConvertFiles(Direction d, const ConversionNames& 
     return WriteOutput(outPath, names.outputName, result.text);
   }
   const TextToMacroResult result = TextToMacro(*input, table_);
+  if (result.error != TextError::kNone && fs::exists(outPath, ec)) {
+    // A good older output is worth more than the part converted so far.
+    return Ending{ErrorMessage(result) + "; " + names.outputName + " is kept as it was"};
+  }
   if (auto ending = WriteOutput(outPath, names.outputName, result.macro)) return ending;
   if (result.error != TextError::kNone) return Ending{ErrorMessage(result)};
   return std::nullopt;
 }
 
-// Writes beside the target and renames, so a failed write leaves no half file.
+// The safe write of the file layer: a failed write leaves the old file as it was.
 std::optional<Ending> Session::WriteOutput(const fs::path& path, const std::string& name,
                                            const std::string& bytes) {
-  fs::path temp = path;
-  temp += ".tessconv-tmp";
-  std::error_code ec;
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (file) file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file) file.close();
-    if (!file) ec = std::error_code(errno, std::generic_category());
+  try {
+    ReplaceFile(path, bytes);
+  } catch (const DosError& e) {
+    // "NAME - Disk full" becomes "NAME - cannot be written: Disk full".
+    return Ending{name + " - cannot be written: " + DosErrorMessage(e, name).substr(name.size() + 3)};
   }
-  if (!ec) fs::rename(temp, path, ec);
-  if (!ec) return std::nullopt;
-  const std::string reason = ec.message();
-  fs::remove(temp, ec);
-  return Ending{name + " - cannot be written: " + reason};
+  return std::nullopt;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/scan_codes.h"
+#include "temp_dir.h"
 
 namespace e2e {
 
@@ -124,23 +125,10 @@ inline void WriteFile(const fs::path& p, const std::string& bytes) {
   out << bytes;
 }
 
-// A fresh folder per test, removed afterwards.
-class ScratchDir {
+// A fresh folder per test (mkdtemp), removed afterwards.
+class ScratchDir : public tess::test::TempDir {
  public:
-  ScratchDir() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() / ("tess-e2e-" + std::to_string(rd()));
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
+  ScratchDir() : TempDir("tess-e2e") {}
 };
 
 inline std::string Quote(const std::string& s) {
@@ -153,9 +141,10 @@ inline std::string Quote(const std::string& s) {
 inline int Run(const fs::path& dir, const std::string& program,
                const std::vector<std::string>& args,
                const std::map<std::string, std::string>& env = {},
-               const std::string& stdinText = "", std::string* stdoutText = nullptr) {
+               const std::string& stdinText = "", std::string* stdoutText = nullptr,
+               const std::string& prefix = "") {
   std::ostringstream cmd;
-  cmd << "cd " << Quote(dir.string()) << " && env";
+  cmd << "cd " << Quote(dir.string()) << " && " << prefix << " env";
   for (const auto& [k, v] : env) cmd << " " << k << "=" << Quote(v);
   cmd << " timeout 60 " << Quote(std::string(TESS_BIN_DIR) + "/" + program);
   for (const auto& a : args) cmd << " " << Quote(a);

@@ -11,6 +11,7 @@
 #include "platform/cga_render.h"
 #include "platform/errors.h"
 #include "platform/machine.h"
+#include "platform/quit_request.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keymap.h"
@@ -138,8 +139,9 @@ SdlFrontend::Impl::Impl(const WindowOptions& options) : window(options) {
 
 void SdlFrontend::Impl::HandleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-      throw ProgramExit{0};
+    case SDL_WINDOWEVENT_CLOSE:  // the machine's key waits take it from here
+      RequestQuit(kQuitWindowClosed);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       window.Resized();
       break;
@@ -169,8 +171,9 @@ void SdlFrontend::Impl::HandleKey(Machine& m, const SDL_KeyboardEvent& e) {
 
 void SdlFrontend::Impl::HandleEvent(Machine& m, const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT:
-      throw ProgramExit{0};
+    case SDL_QUIT:  // the machine's key waits take it from here (quit_request.h)
+      RequestQuit(kQuitWindowClosed);
+      break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(e.window);
       break;

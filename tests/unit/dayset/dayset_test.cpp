@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "dayset/date_rules.h"
 #include "dayset/program_stamp.h"
+#include "temp_dir.h"
 #include "platform/errors.h"
 
 namespace tess {
@@ -38,9 +40,8 @@ class FakeClock : public Clock {
 class Dayset : public testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(testing::TempDir()) /
-          testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(dir);
+    temp.emplace("tess-dayset");
+    dir = temp->path();
     program = dir / "dayset";
     std::ofstream(program) << "program bytes";
   }
@@ -49,6 +50,7 @@ class Dayset : public testing::Test {
     DaysetIo io{in, out, err, true};
     return RunDayset(io, clock, program);
   }
+  std::optional<tess::test::TempDir> temp;
   fs::path dir;
   fs::path program;
   FakeClock clock;
@@ -112,8 +114,8 @@ TEST_F(Dayset, FailuresSayWhatWasNotDone) {
 }
 
 TEST(ProgramStamp, RestampKeepsTheTimeOfDay) {
-  const fs::path dir = fs::path(testing::TempDir()) / "program_stamp";
-  fs::create_directories(dir);
+  const tess::test::TempDir temp("tess-program-stamp");
+  const fs::path dir = temp.path();
   const fs::path file = dir / "stamp_time";
   std::ofstream(file) << "x";
   const auto before = fs::last_write_time(file);

@@ -10,6 +10,7 @@
 #include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/scan_codes.h"
+#include "temp_dir.h"
 
 namespace tess {
 namespace {
@@ -105,9 +106,8 @@ TEST_F(DisplayTest, ColoursSetBackgroundIntensityAndPalette) {
 
 TEST(MachineTest, ListFilesWritesSixNamesToARowInThirteenColumns) {
   namespace fs = std::filesystem;
-  std::random_device rd;
-  const fs::path dir = fs::temp_directory_path() / ("tess-list-" + std::to_string(rd()));
-  fs::create_directories(dir);
+  const tess::test::TempDir temp("tess-list");
+  const fs::path& dir = temp.path();
   for (const char* n :
        {"A.PIC", "B.PIC", "C.PIC", "D.PIC", "E.PIC", "F.PIC", "GARDEN.PIC", "NOTE.TXT"}) {
     std::ofstream(dir / n) << "x";

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/headless_frontend.h"
 #include "platform/machine.h"
+#include "temp_dir.h"
 
 namespace tess {
 
@@ -52,13 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
 class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tess_headless_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    temp.emplace("tess-headless");
+    dir = temp->path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override { temp.reset(); }
+  std::optional<tess::test::TempDir> temp;
 
   std::filesystem::path KeyFile(const std::string& bytes) {
     const auto path = dir / "KEYS.MCR";

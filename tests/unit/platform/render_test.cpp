@@ -3,9 +3,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "platform/cga_render.h"
 #include "platform/errors.h"
+#include "temp_dir.h"
 
 namespace tess {
 namespace {
@@ -226,13 +228,11 @@ INSTANTIATE_TEST_SUITE_P(Registers, HorizontalShift,
 class PngTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tess_png_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    temp.emplace("tess-png");
+    dir = temp->path();
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override { temp.reset(); }
+  std::optional<tess::test::TempDir> temp;
   std::filesystem::path dir;
 };
 

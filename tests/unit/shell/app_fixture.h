@@ -23,6 +23,7 @@
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
 #include "shell/status_line.h"
+#include "temp_dir.h"
 
 namespace tess::test {
 
@@ -37,25 +38,9 @@ class FixedClock : public Clock {
 };
 
 // A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
+class TempFolder : public tess::test::TempDir {
  public:
-  TempFolder() {
-    std::random_device seed;
-    const auto base = std::filesystem::temp_directory_path();
-    do {
-      path_ = base / ("tess_shell_" + std::to_string(seed()));
-    } while (!std::filesystem::create_directory(path_));
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
+  TempFolder() : TempDir("tess-shell") {}
 };
 
 // Texts of the literal table: message n reads "Mn", leading string n "Ln".

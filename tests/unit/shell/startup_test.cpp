@@ -17,6 +17,7 @@
 #include "shell/configuration.h"
 #include "shell/drawing_store.h"
 #include "shell/startup.h"
+#include "temp_dir.h"
 
 namespace tess {
 namespace {
@@ -40,16 +41,15 @@ std::string LabelledTextTable() {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("tess-startup-" + std::to_string(rd()));
-    fs::create_directories(dir_);
+    temp_.emplace("tess-startup");
+    dir_ = temp_->path();
     inFolder_.emplace(dir_);
     Write("TESSARY.TXT", LabelledTextTable());
     Write("TESSARY.HLP", std::string(79, ' ') + "\r\n");
   }
   void TearDown() override {
     inFolder_.reset();
-    fs::remove_all(dir_);
+    temp_.reset();
   }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
@@ -69,6 +69,7 @@ class StartupTest : public ::testing::Test {
     return s.substr(0, s.find_last_not_of(' ') + 1);
   }
 
+  std::optional<tess::test::TempDir> temp_;
   fs::path dir_;
   std::optional<test::ScopedDataFolder> inFolder_;
   NullFrontend frontend_;
@@ -95,14 +96,23 @@ TEST_F(StartupTest, ReadsEverySlotOfTheTextTable) {
   EXPECT_EQ(app_.loop.objectCommand, "lead1");
 }
 
-TEST_F(StartupTest, ShortTextTableLeavesTheRestEmpty) {
+TEST_F(StartupTest, ShortTextTableIsNamedInOneLineAndStopsTheProgram) {
   Write("TESSARY.TXT", "\"lead1\",\"unterminated\r\nMCR\r\n");
   Write("TESSARY.", kDefaultConfig);
   Keys({"n"});
-  StartUp(app_, "");
+  int status = -1;
+  try {
+    StartUp(app_, "");
+  } catch (const ProgramExit& exit) {
+    status = exit.status;
+  }
+  EXPECT_EQ(status, 1);
   EXPECT_EQ(app_.text.leading[1], "lead1");
   EXPECT_TRUE(app_.text.message(24).empty());
-  EXPECT_TRUE(app_.text.menuLine(12, 9).empty());
+  EXPECT_EQ(RowText(25).rfind("TESSARY.TXT - too short: texts from leading string 3 on missing", 0),
+            0u)
+      << RowText(25);
+  EXPECT_TRUE(fs::exists(dir_ / "TESSARY."));  // the configuration is left alone
 }
 
 TEST_F(StartupTest, StartScreenShowsBannerSummaryAndQuestion) {

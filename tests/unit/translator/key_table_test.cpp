@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "temp_dir.h"
+
 namespace tess {
 namespace {
 
@@ -54,8 +56,8 @@ TEST(KeyTableFind, WholeStringsLowestCodeFirstAndNeverZero) {
 }
 
 TEST(KeyTableLoad, MissingAndShortFilesSayWhy) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "keytable_load";
-  std::filesystem::create_directories(dir);
+  const tess::test::TempDir temp("tess-keytable");
+  const auto& dir = temp.path();
   EXPECT_NE(LoadKeyTable(dir / "none.dat").message.find("File not found"), std::string::npos);
   std::ofstream(dir / "short.dat") << NumberedTable(10, "\r\n");
   const KeyTableLoad load = LoadKeyTable(dir / "short.dat");

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
+#include "temp_dir.h"
 #include "translator/shipped_table.h"
 
 namespace tess {
@@ -19,10 +21,8 @@ using namespace std::string_literals;
 class Tessconv : public testing::Test {
  protected:
   void SetUp() override {
-    dir =
-        fs::path(testing::TempDir()) /
-        ("tessconv_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
+    temp.emplace("tess-tessconv");
+    dir = temp->path();
     fs::create_directories(dir / "b");
     drives.current = dir;
     drives.folders['B'] = dir / "b";
@@ -48,6 +48,7 @@ class Tessconv : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+  std::optional<tess::test::TempDir> temp;
   fs::path dir;
   DriveMap drives;
   std::ostringstream out;
