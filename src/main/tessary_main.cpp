@@ -14,8 +14,8 @@
 #include "platform/machine.h"
 #include "platform/memory_image.h"
 #include "platform/quit_request.h"
-#include "shell/drawing_store.h"
 #include "shell/command_loop.h"
+#include "shell/drawing_store.h"
 #include "shell/error_handler.h"
 #include "shell/startup.h"
 #include "tool_registry.h"
@@ -80,8 +80,8 @@ int LeaveOnQuit(tess::App& app, const tess::QuitRequest& quit) {
   try {
     tess::WriteWorkspaceCopies(app);
   } catch (const tess::DosError& e) {
-    std::cerr << "tessary: closing: the workspace copies were not written (" << e.what()
-              << ", " << app.loop.fileName << ")\n";
+    std::cerr << "tessary: closing: the workspace copies were not written (" << e.what() << ", "
+              << app.loop.fileName << ")\n";
     return 1;
   }
   return quit.reason == tess::kQuitWindowClosed ? 0 : 128 + quit.reason;

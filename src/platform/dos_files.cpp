@@ -57,7 +57,7 @@ struct DosFiles::OpenFileState {
   OpenMode mode = OpenMode::kInput;
   int recordLength = 128;
   fs::path path;
-  std::FILE* fp = nullptr;  // append, random and the printer
+  std::FILE* fp = nullptr;                       // append, random and the printer
   std::unique_ptr<FileReplacement> replacement;  // output
   bool pipe = false;
   std::string data;  // an input file is read whole at opening

@@ -215,7 +215,8 @@ std::string NewerWorkspaceNote(App& app) {
   const std::string ext = app.text.extension(2);
   std::optional<std::filesystem::file_time_type> lastPicture;
   try {
-    for (const std::string& name : app.m.files.MatchFiles(app.settings.drawingsDrive + "*." + ext)) {
+    for (const std::string& name :
+         app.m.files.MatchFiles(app.settings.drawingsDrive + "*." + ext)) {
       const std::string onDrive = app.settings.drawingsDrive + name;
       const auto host = app.m.files.HostPath(onDrive);
       bool workspace = false;
@@ -235,7 +236,8 @@ std::string NewerWorkspaceNote(App& app) {
   for (int screen = 1; screen <= 2; ++screen) {
     const auto t = WriteTime(app, WorkspacePictureName(app, screen));
     if (!t || (lastPicture && *t <= *lastPicture)) continue;
-    keys += std::string(keys.empty() ? "" : ", ") + (screen == 1 ? "F8 w (screen 1)" : "F8 W (screen 2)");
+    keys += std::string(keys.empty() ? "" : ", ") +
+            (screen == 1 ? "F8 w (screen 1)" : "F8 W (screen 2)");
   }
   if (keys.empty()) return {};
   return "Workspace copies newer than your last picture: " + keys;

@@ -220,7 +220,8 @@ std::optional<Ending> Session::WriteOutput(const fs::path& path, const std::stri
     ReplaceFile(path, bytes);
   } catch (const DosError& e) {
     // "NAME - Disk full" becomes "NAME - cannot be written: Disk full".
-    return Ending{name + " - cannot be written: " + DosErrorMessage(e, name).substr(name.size() + 3)};
+    return Ending{name +
+                  " - cannot be written: " + DosErrorMessage(e, name).substr(name.size() + 3)};
   }
   return std::nullopt;
 }

@@ -52,7 +52,8 @@ bool Contains(const std::set<std::string>& names, const std::string& prefix) {
 std::string UnprivilegedPrefix() {
   if (geteuid() != 0) return "";
   const std::string prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
-  const std::string probe = prefix + " test -x " + e2e::Quote(std::string(TESS_BIN_DIR) + "/tessary");
+  const std::string probe =
+      prefix + " test -x " + e2e::Quote(std::string(TESS_BIN_DIR) + "/tessary");
   return std::system(probe.c_str()) == 0 ? prefix : "-";
 }
 
@@ -64,10 +65,9 @@ class FullDisk {
  public:
   explicit FullDisk(const fs::path& folder) : folder_(folder) {
     fs::create_directories(folder_);
-    if (geteuid() == 0 &&
-        std::system(("mount -t tmpfs -o size=64k tmpfs " + e2e::Quote(folder_.string()) +
-                     " 2>/dev/null")
-                        .c_str()) == 0) {
+    if (geteuid() == 0 && std::system(("mount -t tmpfs -o size=64k tmpfs " +
+                                       e2e::Quote(folder_.string()) + " 2>/dev/null")
+                                          .c_str()) == 0) {
       mounted_ = true;
     } else {
       prefix_ = "trap '' XFSZ && ulimit -f 0 &&";
@@ -109,7 +109,8 @@ TEST(SafeSaveE2E, SettingsSaveOntoAFullDiskKeepsTheOldConfiguration) {
   // The same keys on a disk with room do save a changed configuration.
   WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
   WriteFile(dir / "keys.mcr", KeyFile(SettingsSaveKeys()));
-  ASSERT_EQ(e2e::Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(dir.path())), 3);
+  ASSERT_EQ(
+      e2e::Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(dir.path())), 3);
   ASSERT_NE(ReadFile(dir / "TESSARY.CFG"), kConfigNoUpdate);
 
   FullDisk disk(dir / "full");
@@ -131,8 +132,8 @@ TEST(SafeSaveE2E, SettingsSaveOntoAFullDiskKeepsTheOldConfiguration) {
 
 // Records SESS: Alt-K c SESS, some moves, Alt-K e.
 Keys RecordingKeys() {
-  return {{"n", 1},          {Ext(kAltK), 1}, {"c", 1},    {"SESS", 1},     {"\r", 1},
-          {Ext(kRight), 3},  {"m", 1},        {Ext(kDown), 2}, {Ext(kAltK), 1}, {"e", 1}};
+  return {{"n", 1},         {Ext(kAltK), 1}, {"c", 1},        {"SESS", 1},     {"\r", 1},
+          {Ext(kRight), 3}, {"m", 1},        {Ext(kDown), 2}, {Ext(kAltK), 1}, {"e", 1}};
 }
 
 TEST(SafeSaveE2E, MacroRecordingOntoAFullDiskKeepsTheOldMacro) {
@@ -142,7 +143,8 @@ TEST(SafeSaveE2E, MacroRecordingOntoAFullDiskKeepsTheOldMacro) {
   WriteFile(dir / "SESS.MCR", oldMacro);
   WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
   WriteFile(dir / "keys.mcr", KeyFile(RecordingKeys()));
-  ASSERT_EQ(e2e::Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(dir.path())), 3);
+  ASSERT_EQ(
+      e2e::Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(dir.path())), 3);
   ASSERT_NE(ReadFile(dir / "SESS.MCR"), oldMacro);
 
   FullDisk disk(dir / "full");
@@ -202,8 +204,8 @@ TEST(SafeSaveE2E, HelpAndSettingsWorkWithAReadOnlyDataFolder) {
     fs::permissions(work / ".stdout", fs::perms::all, fs::perm_options::replace);
     if (kind == "readonly") {
       for (const auto& n : data) {
-        fs::permissions(data_dir / n, fs::perms::owner_read | fs::perms::group_read |
-                                          fs::perms::others_read);
+        fs::permissions(data_dir / n,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
       }
       fs::permissions(data_dir, fs::perms::owner_read | fs::perms::owner_exec |
                                     fs::perms::group_read | fs::perms::group_exec |
@@ -215,9 +217,10 @@ TEST(SafeSaveE2E, HelpAndSettingsWorkWithAReadOnlyDataFolder) {
     std::map<std::string, std::string> env = DriveB(work);
     env["TESSARY_DATA"] = data_dir.string();
     std::string shown;
-    EXPECT_EQ(e2e::Run(work, "tessary", {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},
-                       env, "", &shown, prefix),
-              3)
+    EXPECT_EQ(
+        e2e::Run(work, "tessary", {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"},
+                 env, "", &shown, prefix),
+        3)
         << kind << ": " << shown;
     shots.emplace(kind, e2e::Snapshot(ReadFile(work / "shot.pic")));
     configs[kind] = ReadFile(work / "TESSARY.CFG");

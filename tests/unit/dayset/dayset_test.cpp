@@ -12,8 +12,8 @@
 
 #include "dayset/date_rules.h"
 #include "dayset/program_stamp.h"
-#include "temp_dir.h"
 #include "platform/errors.h"
+#include "temp_dir.h"
 
 namespace tess {
 namespace {

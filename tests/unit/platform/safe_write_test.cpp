@@ -31,7 +31,8 @@ void Put(const fs::path& p, const std::string& bytes) {
 }
 
 std::size_t EntryCount(const fs::path& dir) {
-  return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
 ErrorKind KindOf(const std::function<void()>& f) {
@@ -121,9 +122,7 @@ TEST(SafeWrite, ErrnoKindsOfFoldersAndFullDisks) {
 
 class DosOutputTest : public testing::Test {
  protected:
-  DosOutputTest() {
-    drives.current = dir.path();
-  }
+  DosOutputTest() { drives.current = dir.path(); }
   test::TempDir dir{"tess-dosout"};
   DriveMap drives;
 };
