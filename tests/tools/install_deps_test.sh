@@ -48,7 +48,7 @@ while [ $# -gt 0 ]; do
 done
 exec "$@"
 EOS
-chmod 755 "$work"/*/*
+chmod 755 "$work"/*/dpkg-query "$work"/*/apt-get "$work"/*/id "$work/with/sudo"  # not the links
 
 # run CASE TOOLS UID [INSTALLED] [AS]: runs the script; leaves status, log and stderr.
 run() {
