@@ -81,7 +81,7 @@ void MarkSaved(App& app, int screen) {
 
 void WriteWorkspacePicture(App& app) {
   LoopState& loop = app.loop;
-  loop.fileName = WorkspacePictureName(app, static_cast<int>(app.screen.screenNumber));
+  loop.fileName = WorkspacePictureName(app, app.screen.screenNumber);
   const auto& bytes = app.m.video.bytes();
   MemoryImage image;
   image.data.assign(bytes.begin(), bytes.end());
@@ -89,7 +89,7 @@ void WriteWorkspacePicture(App& app) {
   files.OpenFile(kWorkspaceFile, loop.fileName, OpenMode::kOutput);
   files.WriteBytes(kWorkspaceFile, EncodeMemoryImage(image));
   files.CloseFile(kWorkspaceFile);
-  MarkSaved(app, static_cast<int>(app.screen.screenNumber));
+  MarkSaved(app, app.screen.screenNumber);
 }
 
 // Last write time of a file on a drive, if it is there.
@@ -211,27 +211,39 @@ void WriteWorkspaceCopies(App& app) {
   WriteWorkspaceScale(app);
 }
 
-std::string NewerWorkspaceNote(App& app) {
-  const std::string ext = app.text.extension(2);
-  std::optional<std::filesystem::file_time_type> lastPicture;
+namespace {
+
+bool IsWorkspacePicture(App& app, const std::filesystem::path& host) {
+  for (int screen = 1; screen <= 2; ++screen) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(host, app.m.files.HostPath(WorkspacePictureName(app, screen)),
+                                    ec)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Last write of the newest picture on the drawings drive, workspace copies aside.
+std::optional<std::filesystem::file_time_type> LastPictureTime(App& app) {
+  std::optional<std::filesystem::file_time_type> last;
   try {
-    for (const std::string& name :
-         app.m.files.MatchFiles(app.settings.drawingsDrive + "*." + ext)) {
-      const std::string onDrive = app.settings.drawingsDrive + name;
-      const auto host = app.m.files.HostPath(onDrive);
-      bool workspace = false;
-      for (int screen = 1; screen <= 2; ++screen) {
-        std::error_code ec;
-        const auto copy = app.m.files.HostPath(WorkspacePictureName(app, screen));
-        workspace = workspace || std::filesystem::equivalent(host, copy, ec);
-      }
-      if (workspace) continue;
-      const auto t = WriteTime(app, onDrive);
-      if (t && (!lastPicture || *t > *lastPicture)) lastPicture = t;
+    const std::string& drive = app.settings.drawingsDrive;
+    for (const std::string& name : app.m.files.MatchFiles(drive + "*." + app.text.extension(2))) {
+      if (IsWorkspacePicture(app, app.m.files.HostPath(drive + name))) continue;
+      const auto t = WriteTime(app, drive + name);
+      if (t && (!last || *t > *last)) last = t;
     }
   } catch (const DosError&) {
-    // No drawings drive, no pictures on it: any workspace copy is newer.
+    // No drawings drive or no pictures on it: any workspace copy is newer.
   }
+  return last;
+}
+
+}  // namespace
+
+std::string NewerWorkspaceNote(App& app) {
+  const auto lastPicture = LastPictureTime(app);
   std::string keys;
   for (int screen = 1; screen <= 2; ++screen) {
     const auto t = WriteTime(app, WorkspacePictureName(app, screen));
