@@ -11,7 +11,9 @@ script=$(cd "$(dirname "${1:?usage: install_deps_test.sh PATH/TO/install-deps}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
-all="build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev console-data"
+# The packages the script asks for, read from its own list.
+all=$(sed -n '/^packages=(/,/)/p' "$script" | bash -c 'eval "$(cat)"; echo "${packages[*]}"')
+case " $all " in *" cmake "*) ;; *) echo "cannot read the package list of $script" >&2; exit 1 ;; esac
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -85,7 +87,7 @@ expect_one_line_hint() {  # CASE
 run root with 0
 expect_installed_by root "" "$all"
 run root-some with 0 "cmake pkg-config libpng-dev"
-expect_installed_by root-some "" "build-essential ninja-build libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev console-data"
+expect_installed_by root-some "" "$(echo " $all " | sed 's/ cmake / /; s/ pkg-config / /; s/ libpng-dev / /; s/^ //; s/ $//')"
 run root-all with 0 "$all"
 [ "$status" -eq 0 ] && [ ! -s "$log" ] || fail "root-all: with everything installed nothing may run"
 run user-sudo with 1000
