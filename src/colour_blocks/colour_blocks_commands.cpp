@@ -1,6 +1,9 @@
 #include "colour_blocks/colour_blocks_commands.h"
 
+#include "colour_blocks/arrows.h"
 #include "colour_blocks/block_commands.h"
+#include "colour_blocks/colour_model.h"
+#include "colour_blocks/fills.h"
 #include "colour_blocks/paths.h"
 
 namespace tess {
@@ -14,6 +17,14 @@ void RegisterColourBlocks(CommandTable& table) {
   table.Register(ToolCommand::kDrawPath, DrawPath);
   table.Register(ToolCommand::kGrowPlacedBlock, GrowBlockPreview);
   table.Register(ToolCommand::kStampBlock, StampFloatingBlock);
+  table.RegisterMenu(5, ColourMenu);
+  // Enter right after an arrow was kept: the same arrow again at the cursor.
+  table.RegisterMenuAction(9, DrawArrowInteractive);
+  table.Register(ToolCommand::kApplyColours, ApplyColours);
+  table.Register(ToolCommand::kNextDrawColour, NextDrawColour);
+  table.Register(ToolCommand::kRepeatColourFill, RepeatColourFill);
+  table.Register(ToolCommand::kHatchCore, HatchCore);
+  table.Register(ToolCommand::kTileFill, TileFill);
 }
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "colour_blocks/arrows.h"
 #include "drawing/pen_offsets.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
@@ -18,6 +19,7 @@ namespace tess {
 
 namespace {
 
+using scan::kAltA;
 using scan::kAltR;
 constexpr int kMenu = 2;
 constexpr int kSpacingMenu = 12;
@@ -58,8 +60,9 @@ std::optional<Entry> StartCommand(App& app, const std::string& key) {
     StartMarking(app, Step::kStipple);
   } else if (key == "o") {
     StartMarking(app, Step::kOutline);
+  } else if (key == "a" || key == ExtendedKey(kAltA)) {
+    return ArrowCommand(app, key != "a");
   } else {
-    // The arrow figures ("a", Alt-A) are not here yet: like any other key, read the next one.
     return std::nullopt;
   }
   app.figures.figureKey = key;

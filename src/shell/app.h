@@ -99,6 +99,27 @@ struct ColourState {
   double paletteNumber = 1;
   int backgroundNumber = 16;
   int displayOverride = 0;
+  double foregroundNumber = 0;  // two-colour mode: the colour of lit dots
+};
+
+// The fills and pattern replaces of the colour menu: what Enter repeats.
+struct FillState {
+  int fillColour = 1;
+  int borderColour = 1;
+  int hatchCode = 0;
+  int diagonal = 1;
+  int matchDiagonal = 1;
+  std::string patternFileName;  // empty: leading string 6
+  // The picked tile and the sample strip have buffers of their own, so the
+  // cursor shapes cannot overwrite what a repeat needs.
+  std::vector<std::uint16_t> tile;
+  std::vector<std::uint16_t> sampleStrip;
+};
+
+// The arrow figures of tool menu 2: the key and fill of the last arrow.
+struct ArrowState {
+  std::string arrowKey = "u";
+  bool arrowFilled = false;
 };
 
 // What follows the cursor's moves: the plain cursor, or the preview of the
@@ -323,6 +344,8 @@ struct App {
   FigureState figures;
   CurveState curves;
   BlockState blocks;
+  FillState fills;
+  ArrowState arrows;
   CommandTable commands;
 };
 

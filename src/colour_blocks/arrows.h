@@ -1,0 +1,17 @@
+// Arrow figures: arrowheads drawn at the cursor with turtle strings, sized
+// with "u" and "d" before they are kept.
+#pragma once
+
+#include "shell/app.h"
+
+namespace tess {
+
+// "a" and Alt-A of tool menu 2: the arrow menu, then the arrow at the cursor.
+Entry ArrowCommand(App& app, bool filled);
+// The arrow of arrowKey at the cursor, sized until kept or discarded; also
+// Enter while menu 9 is chosen, which repeats the last arrow.
+Entry DrawArrowInteractive(App& app);
+// One arrow with the current settings.
+void DrawArrow(App& app);
+
+}  // namespace tess

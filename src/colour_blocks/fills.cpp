@@ -1,0 +1,302 @@
+#include "colour_blocks/fills.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "colour_blocks/colour_bytes.h"
+#include "colour_blocks/colour_model.h"
+#include "colour_blocks/pattern_files.h"
+#include "platform/keyboard.h"
+#include "platform/number_format.h"
+#include "shell/cursor.h"
+#include "shell/drawing_store.h"
+#include "shell/prompts.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kBarrierRow = 192;
+constexpr int kQuarterRows = 96;
+constexpr int kTileWidth = 40;  // pixels in mode 1; twice as many dots in mode 2
+constexpr int kTileHeight = 24;
+constexpr int kTileRows = 8;
+constexpr int kTileColumns = 8;
+constexpr int kDrawingRows = 192;
+constexpr int kStripTop = 178;
+constexpr int kStripSampleRow = 185;
+constexpr int kStripBottom = 190;
+constexpr int kStripWidth = 240;  // pixels in mode 1
+constexpr std::size_t kStripCapacityBytes = 802;
+constexpr std::size_t kTileCapacityBytes = 802;
+constexpr std::size_t kSheetCapacityBytes = 18008;
+constexpr int kLastFillColour = 1;
+constexpr int kLastFillHatch = 2;
+constexpr int kLastFillTile = 5;
+constexpr int kFrameColour = 3;
+constexpr int kBlockFileKind = 3;
+// Keys of the tile picker.
+constexpr int kUp = 72;
+constexpr int kLeft = 75;
+constexpr int kRight = 77;
+constexpr int kDown = 80;
+constexpr char kCtrlV[] = "\x16";
+
+int CursorRow(const App& app) {
+  return RoundToInt(app.cursor.cursorY);
+}
+
+int TileWidth(const App& app) {
+  return kTileWidth * app.screen.screenMode;
+}
+
+// The stores hold the drawings of screens 1 and 2 only.
+bool OnDrawingScreen(const App& app) {
+  return app.screen.screenNumber == 1 || app.screen.screenNumber == 2;
+}
+
+// Places a block image unless its size fields reach past the screen.
+void PlaceIfFits(App& app, int x, int y, const std::vector<std::uint16_t>& image, PlaceMode mode) {
+  if (image.size() < 2) return;
+  Display& d = app.m.display;
+  const int pixels = image[0] / (d.highestColour() == 3 ? 2 : 1);
+  if (x + pixels > d.width() || y + image[1] > 200) return;
+  d.PlaceBlock(x, y, image, mode);
+}
+
+// Floods the region at the cursor so that every pixel of it changes.
+void FloodRegionAtCursor(App& app) {
+  Display& d = app.m.display;
+  const int x = app.cursor.cursorX;
+  const int y = CursorRow(app);
+  FillBarrier(app, app.fills.borderColour);
+  d.FloodFill(x, y, d.ReadPoint(x, y) == 3 ? 0 : 3, app.fills.borderColour);
+}
+
+std::string PatternFileName(const App& app) {
+  return app.fills.patternFileName.empty() ? app.text.leading[6] : app.fills.patternFileName;
+}
+
+bool LoadSheet(App& app, const std::string& name) {
+  auto sheet = ReadPatternFile(app.m.files, name, kSheetCapacityBytes);
+  if (!sheet) {
+    app.m.sound.Beep();
+    return false;
+  }
+  app.store.imageBuffer = std::move(*sheet);
+  return true;
+}
+
+// Alt-F: a sheet named by the user becomes the pattern sheet (and the current block).
+void LoadSheetFromPrompt(App& app) {
+  LoopState& l = app.loop;
+  l.fileKind = kBlockFileKind;
+  l.defaultFileName = PatternFileName(app);
+  AskFileName(app);
+  CompleteFileName(app);
+  if (!LoadSheet(app, l.fileName)) return;
+  app.fills.patternFileName = l.fileName;
+  app.tools.sheetLoaded = 1;
+  app.preview.capturedWidthBits = app.store.imageBuffer[0];
+  app.preview.capturedHeight = app.store.imageBuffer[1];
+}
+
+// The sheet on a clear screen with the selection frame kept for exclusive-or.
+std::vector<std::uint16_t> ShowSheet(App& app) {
+  Display& d = app.m.display;
+  d.ClearScreen();
+  d.DrawLine(0, 0, TileWidth(app) - 1, kTileHeight - 1, kFrameColour, BoxForm::kBox);
+  std::vector<std::uint16_t> frame(kTileCapacityBytes / 2, 0);
+  d.CaptureBlock(0, 0, TileWidth(app) - 1, kTileHeight - 1, frame);
+  PlaceIfFits(app, 0, 0, app.store.imageBuffer, PlaceMode::kReplace);
+  app.loop.statusText = app.text.message(12) + app.text.message(14);
+  ShowStatus(app);
+  return frame;
+}
+
+struct Selection {
+  int x = 0;
+  int y = 0;
+};
+
+// Cursor keys move the selection a tile, wrapping with the absolute remainder.
+bool MoveSelection(App& app, Selection& s, int code) {
+  const int w = TileWidth(app);
+  if (code == kDown)
+    s.y += kTileHeight;
+  else if (code == kUp)
+    s.y -= kTileHeight;
+  else if (code == kLeft)
+    s.x -= w;
+  else if (code == kRight)
+    s.x += w;
+  else
+    return false;
+  s.y = std::abs(s.y % kDrawingRows);
+  s.x = std::abs(s.x % app.screen.screenWidth);
+  return true;
+}
+
+void RecolourSheet(App& app, const std::string& key) {
+  VideoMemory& v = app.m.video;
+  if (key == "v") XorDrawingArea(v, 255);
+  if (key == "V") XorDrawingArea(v, 85);
+  if (key == kCtrlV) XorDrawingArea(v, 170);
+  if (key == "S") RotateColoursAll(v);
+}
+
+// Steps the selection until Enter takes a tile (true) or Esc gives up (false).
+bool PickTile(App& app, const std::vector<std::uint16_t>& frame) {
+  Display& d = app.m.display;
+  Selection s;
+  for (;;) {
+    d.PlaceBlock(s.x, s.y, frame, PlaceMode::kXor);
+    ReadCommandKey(app);
+    d.PlaceBlock(s.x, s.y, frame, PlaceMode::kXor);
+    const std::string key = app.loop.ioText;
+    if (key == kEscText) return false;
+    if (key == kCrText) {
+      app.fills.tile.assign(kTileCapacityBytes / 2, 0);
+      d.CaptureBlock(s.x, s.y, s.x + TileWidth(app) - 1, s.y + kTileHeight - 1, app.fills.tile);
+      return true;
+    }
+    if (!MoveSelection(app, s, ScanCodeOf(key))) RecolourSheet(app, key);
+  }
+}
+
+void LoadSampleStrip(App& app) {
+  auto strip = ReadPatternFile(app.m.files, app.text.leading[7], kStripCapacityBytes);
+  if (!strip) {
+    app.m.sound.Beep();
+    return;
+  }
+  app.fills.sampleStrip = std::move(*strip);
+}
+
+}  // namespace
+
+void FillBarrier(App& app, int colour) {
+  ClearStatusLine(app);
+  if (app.macro.cursorQuiet()) return;
+  app.m.display.DrawLine(0, kBarrierRow, app.screen.screenWidth - 1, kBarrierRow, colour);
+}
+
+void IsolateRegion(App& app) {
+  Display& d = app.m.display;
+  d.DrawLine(0, kBarrierRow, app.screen.screenWidth - 1, kBarrierRow, 0);
+  if (app.screen.screenNumber == 2) {
+    d.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+    return;
+  }
+  const int half = 160 * app.screen.screenMode;
+  const auto& q = app.store.quarterImage;
+  d.PlaceBlock(0, 0, q[0], PlaceMode::kXor);
+  d.PlaceBlock(half, 0, q[1], PlaceMode::kXor);
+  d.PlaceBlock(0, kQuarterRows, q[2], PlaceMode::kXor);
+  d.PlaceBlock(half, kQuarterRows, q[3], PlaceMode::kXor);
+}
+
+Entry ColourFill(App& app, bool remember) {
+  app.fills.fillColour = AskColour(app, 2);
+  app.fills.borderColour = AskColour(app, 3);
+  if (remember) app.tools.lastFill = kLastFillColour;
+  RepeatColourFill(app);
+  return Entry::kAfterCommand;
+}
+
+void RepeatColourFill(App& app) {
+  EndPreview(app);
+  const FillState& f = app.fills;
+  FillBarrier(app, f.borderColour);
+  app.m.display.FloodFill(app.cursor.cursorX, CursorRow(app), f.fillColour, f.borderColour);
+  app.m.display.DrawLine(0, kBarrierRow, app.screen.screenWidth - 1, kBarrierRow, 0);
+}
+
+Entry HatchFill(App& app) {
+  FillState& f = app.fills;
+  for (;;) {
+    app.tools.lastFill = kLastFillHatch;
+    ShowSampleStrip(app);
+    for (;;) {
+      app.loop.ioText = app.text.message(2) + " [0]";
+      AskText(app);
+      if (app.loop.answerText != "/") break;
+      ToggleDiagonal(app);
+    }
+    const int code = RoundToInt(NumberValue(app.loop.answerText));
+    RedrawFromStore(app);
+    f.borderColour = AskColour(app, 3);
+    if (code >= 0 && code <= 15) {
+      f.hatchCode = code;
+      break;
+    }
+    app.m.sound.Beep();
+  }
+  HatchCore(app);
+  return Entry::kAfterCommand;
+}
+
+void HatchCore(App& app) {
+  if (!OnDrawingScreen(app)) return app.m.sound.Beep();
+  const FillState& f = app.fills;
+  const HatchMasks masks = HatchMasksFor(f.hatchCode, f.diagonal == 1);
+  FloodRegionAtCursor(app);
+  IsolateRegion(app);
+  MaskDrawingArea(app.m.video, masks);
+  IsolateRegion(app);
+}
+
+Entry TilePicker(App& app, bool loadSheet) {
+  if (loadSheet) LoadSheetFromPrompt(app);
+  app.fills.borderColour = AskColour(app, 3);
+  if (app.tools.sheetLoaded == 0) {
+    LoadSheet(app, PatternFileName(app));
+    app.tools.sheetLoaded = 1;
+  }
+  const std::vector<std::uint16_t> frame = ShowSheet(app);
+  if (!PickTile(app, frame)) {
+    app.loop.activeMenu = 0;
+    return Entry::kDiscardPoint;
+  }
+  TileFill(app);
+  return Entry::kAfterCommand;
+}
+
+void TileFill(App& app) {
+  app.tools.lastFill = kLastFillTile;
+  RedrawFromStore(app);
+  if (!OnDrawingScreen(app) || app.fills.tile.empty()) return app.m.sound.Beep();
+  FloodRegionAtCursor(app);
+  IsolateRegion(app);
+  const int w = TileWidth(app);
+  for (int row = 0; row < kTileRows; ++row) {
+    for (int col = 0; col < kTileColumns; ++col)
+      PlaceIfFits(app, col * w, row * kTileHeight, app.fills.tile, PlaceMode::kAnd);
+  }
+  IsolateRegion(app);
+}
+
+void ShowSampleStrip(App& app) {
+  app.fills.diagonal = 1;
+  app.fills.matchDiagonal = 1;
+  if (app.macro.statusQuiet()) return;
+  if (app.fills.sampleStrip.empty()) LoadSampleStrip(app);
+  PlaceIfFits(app, 0, kStripTop, app.fills.sampleStrip, PlaceMode::kReplace);
+}
+
+void ToggleDiagonal(App& app) {
+  if (app.fills.diagonal == 0) return ShowSampleStrip(app);
+  app.fills.diagonal = 0;
+  if (app.macro.cursorQuiet()) return;
+  Display& d = app.m.display;
+  const int right = std::min(kStripWidth * app.screen.screenMode, d.width() - 1);
+  std::vector<std::uint16_t> row(kStripCapacityBytes / 2, 0);
+  d.CaptureBlock(0, kStripSampleRow, right, kStripSampleRow, row);
+  for (int y = kStripSampleRow + 1; y <= kStripBottom; ++y)
+    d.PlaceBlock(0, y, row, PlaceMode::kReplace);
+}
+
+}  // namespace tess

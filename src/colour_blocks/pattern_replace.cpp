@@ -1,0 +1,106 @@
+#include "colour_blocks/pattern_replace.h"
+
+#include <string>
+
+#include "colour_blocks/dither.h"
+#include "colour_blocks/fills.h"
+#include "platform/number_format.h"
+#include "shell/cursor.h"
+#include "shell/menus.h"
+#include "shell/prompts.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kMenu = 5;
+constexpr int kReplaceItem = 5;
+constexpr int kPendingPixels = 3;
+constexpr int kPendingPairs = 4;
+
+PixelRect MarkedRect(const App& app) {
+  const CursorState& c = app.cursor;
+  return {c.blockX1, RoundToInt(c.blockY1), c.blockX2, RoundToInt(c.blockY2)};
+}
+
+char HexDigit(int v) {
+  return "0123456789ABCDEF"[v & 15];
+}
+
+// A typed code; an empty answer is 0.
+int AnswerValue(const App& app) {
+  return RoundToInt(NumberValue(app.loop.answerText));
+}
+
+ColumnDone Interruptible(App& app) {
+  return [&app] { CheckInterrupt(app); };
+}
+
+}  // namespace
+
+Entry ReplaceWholeArea(App& app, bool pairs) {
+  ResetBlock(app);
+  return pairs ? ReplacePairs(app) : ReplacePixels(app);
+}
+
+Entry MarkReplace(App& app, bool pairs) {
+  app.tools.lastFill = pairs ? kPendingPairs : kPendingPixels;
+  StartRectangle(app);
+  return Entry::kClearPoint;
+}
+
+std::optional<Entry> FinishPendingReplace(App& app) {
+  const int pending = app.tools.lastFill;
+  if (pending != kPendingPixels && pending != kPendingPairs) return std::nullopt;
+  SetSecondCorner(app);
+  return pending == kPendingPairs ? ReplacePairs(app) : ReplacePixels(app);
+}
+
+int AskDitherCode(App& app) {
+  for (;;) {
+    app.loop.ioText = app.text.message(15);
+    AskText(app);
+    if (app.loop.answerText != "/") break;
+    ToggleDiagonal(app);
+  }
+  const int code = AnswerValue(app);
+  CancelPreview(app);
+  ShowChosenItem(app, (kMenu - 1) * 16 + kReplaceItem);
+  return code;
+}
+
+Entry ReplacePixels(App& app) {
+  app.loop.ioText =
+      MenuItemText(app, kMenu, kReplaceItem) + " <0-3> [" + HexDigit(app.colour.drawColour) + "]";
+  AskText(app);
+  const int target = app.loop.answerText.empty() ? app.colour.drawColour : AnswerValue(app);
+  ShowSampleStrip(app);
+  const DitherColours d = DitherOf(AskDitherCode(app));
+  ReplacePixelsIn(app.m.display, MarkedRect(app), target, d, app.fills.diagonal,
+                  Interruptible(app));
+  app.tools.lastFill = 0;
+  return Entry::kAfterCommand;
+}
+
+Entry ReplacePairs(App& app) {
+  FillState& f = app.fills;
+  ShowSampleStrip(app);
+  for (;;) {
+    app.loop.ioText = app.text.message(16);
+    AskText(app);
+    if (app.loop.answerText != "/") break;
+    ToggleDiagonal(app);
+    f.matchDiagonal = f.diagonal;
+  }
+  const int targetPair = AnswerValue(app);
+  // Here "/" changes the dither's diagonal only; the matching side stays as chosen.
+  const int match = f.matchDiagonal;
+  const DitherColours d = DitherOf(AskDitherCode(app));
+  f.matchDiagonal = match;
+  ReplacePairsIn(app.m.display, MarkedRect(app), targetPair, d, f.diagonal, f.matchDiagonal,
+                 Interruptible(app));
+  app.tools.lastFill = 0;
+  return Entry::kAfterCommand;
+}
+
+}  // namespace tess
