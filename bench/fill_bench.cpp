@@ -1,0 +1,76 @@
+// A hatch fill and a tile fill of the whole drawing area against one plain
+// RedrawFromStore (the repeat of either starts with one); the counter x_redraw
+// gives the ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "colour_blocks/fills.h"
+#include "platform/frontend.h"
+#include "platform/machine.h"
+#include "shell/app.h"
+#include "shell/drawing_store.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct BenchApp {
+  BenchApp() {
+    tess::PresetImageStores(app);
+    app.screen.screenWidth = 320;
+    app.screen.screenNumber = 2;
+    machine.display.SetScreenMode(1);
+    app.cursor.cursorX = 160;
+    app.cursor.cursorY = 96;
+    app.fills.borderColour = 1;
+    app.fills.hatchCode = 6;
+    // A tile of two colours, 40 x 24 pixels.
+    machine.display.DrawLine(0, 0, 19, 23, 2, tess::BoxForm::kFilledBox);
+    machine.display.DrawLine(20, 0, 39, 23, 1, tess::BoxForm::kFilledBox);
+    app.fills.tile.assign(401, 0);
+    machine.display.CaptureBlock(0, 0, 39, 23, app.fills.tile);
+    tess::RedrawFromStore(app);
+  }
+  tess::NullFrontend frontend;
+  tess::Machine machine{frontend};
+  tess::App app{machine};
+};
+
+double RedrawSeconds() {
+  static const double seconds = [] {
+    BenchApp b;
+    constexpr int kRuns = 500;
+    const auto start = Clock::now();
+    for (int i = 0; i < kRuns; ++i) tess::RedrawFromStore(b.app);
+    return std::chrono::duration<double>(Clock::now() - start).count() / kRuns;
+  }();
+  return seconds;
+}
+
+template <typename Fill>
+void Measure(benchmark::State& state, Fill fill) {
+  BenchApp b;
+  long runs = 0;
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    tess::RedrawFromStore(b.app);  // the blank drawing back, as the repeat does
+    fill(b.app);
+    ++runs;
+  }
+  const double perRun = std::chrono::duration<double>(Clock::now() - start).count() / runs;
+  state.counters["x_redraw"] = perRun / RedrawSeconds();
+}
+
+void BM_HatchFillWholeArea(benchmark::State& state) {
+  Measure(state, [](tess::App& app) { tess::HatchCore(app); });
+}
+BENCHMARK(BM_HatchFillWholeArea);
+
+void BM_TileFillWholeArea(benchmark::State& state) {
+  Measure(state, [](tess::App& app) { tess::TileFill(app); });
+}
+BENCHMARK(BM_TileFillWholeArea);
+
+}  // namespace

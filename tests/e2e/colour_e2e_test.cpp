@@ -1,0 +1,174 @@
+// The colour menu and the arrows run headless from key files: each fill,
+// replace and arrow is kept and found in the screen snapshot.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e_util.h"
+#include "snapshot_util.h"
+
+namespace {
+
+using namespace e2e::scan;
+
+using e2e::Ext;
+using e2e::GoTo;
+using e2e::Keys;
+using e2e::Type;
+
+constexpr int kF5 = 63;
+constexpr int kAltA = 30;
+constexpr int kAltP = 25;
+constexpr int kAltM = 50;
+constexpr int kUp = 72;
+
+// Ratio 1 and the panel off, so coordinates are pixels and nothing covers the drawing.
+Keys Start() {
+  Keys keys = {{"n", 1}, {"$", 1}};
+  Type(keys, "1");
+  keys.push_back({"H", 1});
+  return keys;
+}
+
+// Two boxes in colour 1, kept: (20,20)-(60,50) and (100,20)-(140,50).
+void TwoBoxes(Keys& keys) {
+  for (auto [x1, x2] : {std::pair{20, 60}, {100, 140}}) {
+    GoTo(keys, x1, 20);
+    keys.push_back({Ext(kF2), 1});
+    keys.push_back({"r", 1});
+    GoTo(keys, x2, 50);
+    keys.push_back({"\r", 1});
+    keys.push_back({"y", 1});
+  }
+}
+
+void Keep(Keys& keys) {
+  keys.push_back({"y", 1});
+}
+
+e2e::Snapshot Snap(const Keys& keys) {
+  e2e::ScratchDir dir;
+  Keys all = keys;
+  GoTo(all, 300, 180);  // the cursor out of the way
+  return e2e::RunToSnapshot(dir, e2e::kConfigM, e2e::KeyFile(all));
+}
+
+TEST(ColourE2E, ColourFillAndItsEnterRepeat) {
+  Keys keys = Start();
+  TwoBoxes(keys);
+  GoTo(keys, 40, 35);
+  keys.push_back({Ext(kF5), 1});
+  keys.push_back({"P", 1});
+  Type(keys, "2");  // fill colour
+  Type(keys, "1");  // border
+  Keep(keys);
+  GoTo(keys, 120, 35);
+  keys.push_back({"\r", 1});  // the same fill again
+  Keep(keys);
+  const auto shot = Snap(keys);
+  for (auto [x, y] : {std::pair{21, 21}, {59, 49}, {101, 21}, {139, 49}})
+    EXPECT_EQ(shot.Pixel(1, x, y), 2) << x << "," << y;
+  EXPECT_EQ(shot.Pixel(1, 20, 30), 1);
+  EXPECT_EQ(shot.Pixel(1, 80, 30), 0);
+}
+
+TEST(ColourE2E, HatchFillFromTheSampleStrip) {
+  Keys keys = Start();
+  TwoBoxes(keys);
+  GoTo(keys, 40, 35);
+  keys.push_back({Ext(kF5), 1});
+  keys.push_back({Ext(kAltP), 1});
+  Type(keys, "6");
+  Type(keys, "1");
+  Keep(keys);
+  const auto shot = Snap(keys);
+  const int odd[] = {1, 2, 1, 2};
+  const int even[] = {2, 1, 2, 1};
+  for (int y = 21; y <= 49; ++y) {
+    for (int x = 21; x <= 59; ++x)
+      ASSERT_EQ(shot.Pixel(1, x, y), y % 2 ? odd[x % 4] : even[x % 4]) << x << "," << y;
+  }
+  EXPECT_EQ(shot.Pixel(1, 120, 35), 0);
+  EXPECT_EQ(shot.Pixel(1, 5, 186), 0);  // no sample strip left behind
+}
+
+TEST(ColourE2E, TileFillFromTheShippedSheet) {
+  Keys keys = Start();
+  TwoBoxes(keys);
+  GoTo(keys, 40, 35);
+  keys.push_back({Ext(kF5), 1});
+  keys.push_back({"f", 1});
+  Type(keys, "1");
+  keys.push_back({Ext(kUp), 1});  // from the top row Up picks the second row
+  keys.push_back({"\r", 1});
+  Keep(keys);
+  const auto picked = Snap(keys);
+  // The same tile shown alone: the sheet itself, read from the snapshot of the picker.
+  Keys sheetKeys = Start();
+  sheetKeys.push_back({Ext(kF5), 1});
+  sheetKeys.push_back({"f", 1});
+  Type(sheetKeys, "1");
+  e2e::ScratchDir dir;
+  const auto sheet = e2e::RunToSnapshot(dir, e2e::kConfigM, e2e::KeyFile(sheetKeys));
+  int differing = 0;
+  for (int y = 21; y <= 49; ++y) {
+    for (int x = 21; x <= 59; ++x) {
+      const int expected = sheet.Pixel(1, x % 40, 24 + y % 24);
+      differing += picked.Pixel(1, x, y) != expected;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(picked.Pixel(1, 20, 30), 1);
+}
+
+TEST(ColourE2E, WholeAreaAndMarkedReplaces) {
+  Keys keys = Start();
+  keys.push_back({Ext(kF5), 1});
+  keys.push_back({"M", 1});
+  Type(keys, "0");
+  Type(keys, "7");  // checkerboard of 1 (x + y even) and 3
+  Keep(keys);
+  // Pairs "3,1" in a marked rectangle become 2,2 (code 10).
+  GoTo(keys, 10, 10);
+  keys.push_back({Ext(kF5), 1});
+  keys.push_back({Ext(kAltM), 1});
+  GoTo(keys, 19, 12);
+  keys.push_back({Ext(kF5), 1});
+  Type(keys, "13");  // pair 3,1 (the diagonal reads odd rows mirrored, so every pair matches)
+  Type(keys, "10");
+  Keep(keys);
+  const auto shot = Snap(keys);
+  EXPECT_EQ(shot.Pixel(1, 0, 0), 1);
+  EXPECT_EQ(shot.Pixel(1, 1, 0), 3);
+  EXPECT_EQ(shot.Pixel(1, 150, 100), 1);
+  EXPECT_EQ(shot.Pixel(1, 150, 101), 3);
+  for (int y = 10; y <= 12; ++y) {
+    for (int x = 11; x <= 20; ++x) EXPECT_EQ(shot.Pixel(1, x, y), 2) << x << "," << y;
+  }
+  EXPECT_EQ(shot.Pixel(1, 10, 10), 1);  // pairs start at odd x
+  EXPECT_EQ(shot.Pixel(1, 21, 11), 1);
+}
+
+TEST(ColourE2E, FilledArrowSizedUpAndRepeatedWithEnter) {
+  Keys keys = Start();
+  GoTo(keys, 100, 100);
+  keys.push_back({Ext(kF2), 1});
+  keys.push_back({Ext(kAltA), 1});
+  keys.push_back({"u", 1});  // the up arrow
+  keys.push_back({"u", 1});  // size 24: six pixels a unit
+  keys.push_back({"y", 1});
+  GoTo(keys, 200, 100);
+  keys.push_back({"\r", 1});  // menu 9: the same arrow again
+  keys.push_back({"y", 1});
+  const auto shot = Snap(keys);
+  for (int x0 : {100, 200}) {
+    EXPECT_EQ(shot.Pixel(1, x0, 100), 1);
+    EXPECT_EQ(shot.Pixel(1, x0 - 6, 106), 1);
+    EXPECT_EQ(shot.Pixel(1, x0 + 6, 106), 1);
+    EXPECT_EQ(shot.Pixel(1, x0, 112), 1);
+    EXPECT_EQ(shot.Pixel(1, x0, 103), 1);  // filled
+    EXPECT_EQ(shot.Pixel(1, x0 + 8, 103), 0);
+  }
+}
+
+}  // namespace
