@@ -80,8 +80,13 @@ TEST_F(ColourModelTest, TwoColourModeKeysSetDotColourViewAndBurst) {
   EXPECT_THROW(Menu({"n"}), Resume);  // both read the next menu key
   EXPECT_EQ(app->colour.foregroundNumber, 1);
   EXPECT_EQ(Registers().colourSelect, 1);
+  machine->display.PlotPoint(0, 0, 1);  // dots 1,0: a four-colour pixel of value 2
   EXPECT_THROW(Menu({"C", "n"}), Resume);
   EXPECT_EQ(Registers().modeControl, 10);  // the four-colour view
+  const RgbImage shown = RenderScreen(machine->display);
+  EXPECT_EQ(shown.pixels[0], CgaColour(4));  // red of palette 0
+  EXPECT_EQ(shown.pixels[1], CgaColour(4));
+  EXPECT_EQ(shown.pixels[2], CgaColour(1));  // the dot colour is the background now
   EXPECT_EQ(Menu({ExtendedKey(46)}), Entry::kClearPoint);
   ApplyColours(*app);
   EXPECT_EQ(Registers().modeControl, 26);

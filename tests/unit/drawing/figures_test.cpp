@@ -252,10 +252,11 @@ TEST_F(FiguresTest, OutlineOfADiscRecoloursItsRimOnly) {
   EXPECT_GT(rim, 100);
 }
 
-TEST_F(FiguresTest, ArrowKeysOfTheMenuReadTheNextKey) {
-  Start(100, 50, {"a", ExtendedKey(scan::kAltA), "o"});
-  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kOutline);
-  EXPECT_EQ(app->figures.figureKey, "o");
+TEST_F(FiguresTest, ArrowKeysOfTheMenuOpenTheArrowMenu) {
+  EXPECT_EQ(Start(100, 50, {ExtendedKey(scan::kAltA), "l", "n"}), Entry::kDiscardPoint);
+  EXPECT_EQ(app->arrows.arrowKey, "l");
+  EXPECT_TRUE(app->arrows.arrowFilled);
+  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kNone);
 }
 
 }  // namespace
