@@ -11,6 +11,7 @@
 #include "colour_blocks/pattern_replace.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/cursor.h"
 #include "shell/menus.h"
 #include "shell/prompts.h"
@@ -31,11 +32,10 @@ constexpr std::uint8_t kFourColour = 10;
 constexpr std::uint8_t kFourColourBurstOff = 14;
 constexpr int kDotView = 26;
 constexpr int kDotViewBurstOff = 30;
-// Extended keys of the menu.
-constexpr int kAltP = 25;
-constexpr int kAltF = 33;
-constexpr int kAltC = 46;
-constexpr int kAltM = 50;
+using scan::kAltC;
+using scan::kAltF;
+using scan::kAltM;
+using scan::kAltP;
 
 int PackedItem(int row) {
   return (kMenu - 1) * 16 + row;

@@ -10,6 +10,7 @@
 #include "colour_blocks/pattern_files.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
 #include "shell/prompts.h"
@@ -20,6 +21,7 @@ namespace tess {
 namespace {
 
 constexpr int kBarrierRow = 192;
+constexpr int kScreenRows = 200;
 constexpr int kQuarterRows = 96;
 constexpr int kTileWidth = 40;  // pixels in mode 1; twice as many dots in mode 2
 constexpr int kTileHeight = 24;
@@ -31,18 +33,16 @@ constexpr int kStripSampleRow = 185;
 constexpr int kStripBottom = 190;
 constexpr int kStripWidth = 240;  // pixels in mode 1
 constexpr std::size_t kStripCapacityBytes = 802;
-constexpr std::size_t kTileCapacityBytes = 802;
 constexpr std::size_t kSheetCapacityBytes = 18008;
 constexpr int kLastFillColour = 1;
 constexpr int kLastFillHatch = 2;
 constexpr int kLastFillTile = 5;
 constexpr int kFrameColour = 3;
 constexpr int kBlockFileKind = 3;
-// Keys of the tile picker.
-constexpr int kUp = 72;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kDown = 80;
+using scan::kDown;
+using scan::kLeft;
+using scan::kRight;
+using scan::kUp;
 constexpr char kCtrlV[] = "\x16";
 
 int CursorRow(const App& app) {
@@ -58,13 +58,21 @@ bool OnDrawingScreen(const App& app) {
   return app.screen.screenNumber == 1 || app.screen.screenNumber == 2;
 }
 
-// Places a block image unless its size fields reach past the screen.
-void PlaceIfFits(App& app, int x, int y, const std::vector<std::uint16_t>& image, PlaceMode mode) {
-  if (image.size() < 2) return;
+// Places a block image unless it would reach past the screen.
+void PlaceIfFits(App& app, int x, int y, const BlockImage& image, PlaceMode mode) {
   Display& d = app.m.display;
-  const int pixels = image[0] / (d.highestColour() == 3 ? 2 : 1);
-  if (x + pixels > d.width() || y + image[1] > 200) return;
+  const int pixels = image.widthBits() / (d.highestColour() == 3 ? 2 : 1);
+  if (image.empty() || x + pixels > d.width() || y + image.height() > kScreenRows) return;
   d.PlaceBlock(x, y, image, mode);
+}
+
+// What imageBuffer holds, or nothing when its size words do not describe a block in it.
+BlockImage BufferedImage(const App& app) {
+  try {
+    return BlockImage::FromWords(app.store.imageBuffer);
+  } catch (const DosError&) {
+    return {};
+  }
 }
 
 // Floods the region at the cursor so that every pixel of it changes.
@@ -105,13 +113,12 @@ void LoadSheetFromPrompt(App& app) {
 }
 
 // The sheet on a clear screen with the selection frame kept for exclusive-or.
-std::vector<std::uint16_t> ShowSheet(App& app) {
+BlockImage ShowSheet(App& app) {
   Display& d = app.m.display;
   d.ClearScreen();
   d.DrawLine(0, 0, TileWidth(app) - 1, kTileHeight - 1, kFrameColour, BoxForm::kBox);
-  std::vector<std::uint16_t> frame(kTileCapacityBytes / 2, 0);
-  d.CaptureBlock(0, 0, TileWidth(app) - 1, kTileHeight - 1, frame);
-  PlaceIfFits(app, 0, 0, app.store.imageBuffer, PlaceMode::kReplace);
+  BlockImage frame = d.CaptureBlock(0, 0, TileWidth(app) - 1, kTileHeight - 1);
+  PlaceIfFits(app, 0, 0, BufferedImage(app), PlaceMode::kReplace);
   app.loop.statusText = app.text.message(12) + app.text.message(14);
   ShowStatus(app);
   return frame;
@@ -149,7 +156,7 @@ void RecolourSheet(App& app, const std::string& key) {
 }
 
 // Steps the selection until Enter takes a tile (true) or Esc gives up (false).
-bool PickTile(App& app, const std::vector<std::uint16_t>& frame) {
+bool PickTile(App& app, const BlockImage& frame) {
   Display& d = app.m.display;
   Selection s;
   for (;;) {
@@ -159,8 +166,7 @@ bool PickTile(App& app, const std::vector<std::uint16_t>& frame) {
     const std::string key = app.loop.ioText;
     if (key == kEscText) return false;
     if (key == kCrText) {
-      app.fills.tile.assign(kTileCapacityBytes / 2, 0);
-      d.CaptureBlock(s.x, s.y, s.x + TileWidth(app) - 1, s.y + kTileHeight - 1, app.fills.tile);
+      app.fills.tile = d.CaptureBlock(s.x, s.y, s.x + TileWidth(app) - 1, s.y + kTileHeight - 1);
       return true;
     }
     if (!MoveSelection(app, s, ScanCodeOf(key))) RecolourSheet(app, key);
@@ -168,12 +174,16 @@ bool PickTile(App& app, const std::vector<std::uint16_t>& frame) {
 }
 
 void LoadSampleStrip(App& app) {
-  auto strip = ReadPatternFile(app.m.files, app.text.leading[7], kStripCapacityBytes);
-  if (!strip) {
-    app.m.sound.Beep();
-    return;
+  const auto words = ReadPatternFile(app.m.files, app.text.leading[7], kStripCapacityBytes);
+  try {
+    if (words) {
+      app.fills.sampleStrip = BlockImage::FromWords(*words);
+      return;
+    }
+  } catch (const DosError&) {
+    // Size words that promise more than the file holds: a bad strip like any other.
   }
-  app.fills.sampleStrip = std::move(*strip);
+  app.m.sound.Beep();
 }
 
 }  // namespace
@@ -188,15 +198,15 @@ void IsolateRegion(App& app) {
   Display& d = app.m.display;
   d.DrawLine(0, kBarrierRow, app.screen.screenWidth - 1, kBarrierRow, 0);
   if (app.screen.screenNumber == 2) {
-    d.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+    d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
     return;
   }
   const int half = 160 * app.screen.screenMode;
   const auto& q = app.store.quarterImage;
-  d.PlaceBlock(0, 0, q[0], PlaceMode::kXor);
-  d.PlaceBlock(half, 0, q[1], PlaceMode::kXor);
-  d.PlaceBlock(0, kQuarterRows, q[2], PlaceMode::kXor);
-  d.PlaceBlock(half, kQuarterRows, q[3], PlaceMode::kXor);
+  d.PlaceBlock(0, 0, BlockImage::FromWords(q[0]), PlaceMode::kXor);
+  d.PlaceBlock(half, 0, BlockImage::FromWords(q[1]), PlaceMode::kXor);
+  d.PlaceBlock(0, kQuarterRows, BlockImage::FromWords(q[2]), PlaceMode::kXor);
+  d.PlaceBlock(half, kQuarterRows, BlockImage::FromWords(q[3]), PlaceMode::kXor);
 }
 
 Entry ColourFill(App& app, bool remember) {
@@ -256,7 +266,7 @@ Entry TilePicker(App& app, bool loadSheet) {
     LoadSheet(app, PatternFileName(app));
     app.tools.sheetLoaded = 1;
   }
-  const std::vector<std::uint16_t> frame = ShowSheet(app);
+  const BlockImage frame = ShowSheet(app);
   if (!PickTile(app, frame)) {
     app.loop.activeMenu = 0;
     return Entry::kDiscardPoint;
@@ -293,8 +303,7 @@ void ToggleDiagonal(App& app) {
   if (app.macro.cursorQuiet()) return;
   Display& d = app.m.display;
   const int right = std::min(kStripWidth * app.screen.screenMode, d.width() - 1);
-  std::vector<std::uint16_t> row(kStripCapacityBytes / 2, 0);
-  d.CaptureBlock(0, kStripSampleRow, right, kStripSampleRow, row);
+  const BlockImage row = d.CaptureBlock(0, kStripSampleRow, right, kStripSampleRow);
   for (int y = kStripSampleRow + 1; y <= kStripBottom; ++y)
     d.PlaceBlock(0, y, row, PlaceMode::kReplace);
 }

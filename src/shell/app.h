@@ -112,8 +112,8 @@ struct FillState {
   std::string patternFileName;  // empty: leading string 6
   // The picked tile and the sample strip have buffers of their own, so the
   // cursor shapes cannot overwrite what a repeat needs.
-  std::vector<std::uint16_t> tile;
-  std::vector<std::uint16_t> sampleStrip;
+  BlockImage tile;
+  BlockImage sampleStrip;
 };
 
 // The arrow figures of tool menu 2: the key and fill of the last arrow.

@@ -9,18 +9,12 @@
 
 namespace {
 
-using namespace e2e::scan;
+using namespace tess::scan;
 
 using e2e::Ext;
 using e2e::GoTo;
 using e2e::Keys;
 using e2e::Type;
-
-constexpr int kF5 = 63;
-constexpr int kAltA = 30;
-constexpr int kAltP = 25;
-constexpr int kAltM = 50;
-constexpr int kUp = 72;
 
 // Ratio 1 and the panel off, so coordinates are pixels and nothing covers the drawing.
 Keys Start() {

@@ -60,7 +60,7 @@ TEST_F(ArrowsTest, NoDiscardsTheArrow) {
 }
 
 TEST_F(ArrowsTest, FilledUpArrowFromFigureMenuAltA) {
-  Press({ExtendedKey(30), "u", "y"});
+  Press({ExtendedKey(scan::kAltA), "u", "y"});
   EXPECT_EQ(FigureMenu(*app), Entry::kKeepPoint);
   EXPECT_TRUE(app->arrows.arrowFilled);
   EXPECT_EQ(Pixel(100, 101), 1);

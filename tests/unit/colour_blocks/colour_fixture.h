@@ -8,6 +8,7 @@
 
 #include "colour_blocks/colour_blocks_commands.h"
 #include "platform/memory_image.h"
+#include "platform/scan_codes.h"
 #include "shell/app_fixture.h"
 
 namespace tess::test {
@@ -54,11 +55,15 @@ class ColourFixture : public AppFixture {
   }
   // A memory-image file holding the block image of a screen rectangle.
   std::string ImageFileOf(int x1, int y1, int x2, int y2) {
-    std::vector<std::uint16_t> words(9004, 0);
-    machine->display.CaptureBlock(x1, y1, x2, y2, words);
-    const std::size_t bytes = 4 + (static_cast<std::size_t>(words[0]) + 7) / 8 * words[1];
+    const BlockImage block = machine->display.CaptureBlock(x1, y1, x2, y2);
     MemoryImage image;
-    image.data.assign(reinterpret_cast<const char*>(words.data()), bytes);
+    image.data.push_back(static_cast<char>(block.widthBits() & 0xFF));
+    image.data.push_back(static_cast<char>(block.widthBits() >> 8));
+    image.data.push_back(static_cast<char>(block.height() & 0xFF));
+    image.data.push_back(static_cast<char>(block.height() >> 8));
+    for (int r = 0; r < block.height(); ++r) {
+      for (std::uint8_t b : block.row(r)) image.data.push_back(static_cast<char>(b));
+    }
     return EncodeMemoryImage(image);
   }
 

@@ -87,10 +87,10 @@ TEST_F(ColourModelTest, TwoColourModeKeysSetDotColourViewAndBurst) {
   EXPECT_EQ(shown.pixels[0], CgaColour(4));  // red of palette 0
   EXPECT_EQ(shown.pixels[1], CgaColour(4));
   EXPECT_EQ(shown.pixels[2], CgaColour(1));  // the dot colour is the background now
-  EXPECT_EQ(Menu({ExtendedKey(46)}), Entry::kClearPoint);
+  EXPECT_EQ(Menu({ExtendedKey(scan::kAltC)}), Entry::kClearPoint);
   ApplyColours(*app);
   EXPECT_EQ(Registers().modeControl, 26);
-  Menu({ExtendedKey(46)});
+  Menu({ExtendedKey(scan::kAltC)});
   ApplyColours(*app);
   EXPECT_EQ(Registers().modeControl, 30);
 }
@@ -100,7 +100,7 @@ TEST_F(ColourModelTest, ModeOneKeysDoNothingInModeTwoAndTheMenuReadsOn) {
   const AdapterRegisters before = Registers();
   EXPECT_THROW(Menu({"b", "z", "n"}), Resume);
   app->screen.screenNumber = 3;  // fills only on the screens of the drawing store
-  EXPECT_THROW(Menu({"f", ExtendedKey(33), ExtendedKey(25), "n"}), Resume);
+  EXPECT_THROW(Menu({"f", ExtendedKey(scan::kAltF), ExtendedKey(scan::kAltP), "n"}), Resume);
   EXPECT_EQ(Registers().colourSelect, before.colourSelect);
   EXPECT_EQ(audio.plays, 0);
 }

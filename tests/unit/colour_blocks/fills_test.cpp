@@ -13,10 +13,10 @@ namespace tess::test {
 namespace {
 
 const std::string kEsc = "\x1b";
-const std::string kUp = ExtendedKey(72);
-const std::string kLeft = ExtendedKey(75);
-const std::string kRight = ExtendedKey(77);
-const std::string kDown = ExtendedKey(80);
+const std::string kUp = ExtendedKey(scan::kUp);
+const std::string kLeft = ExtendedKey(scan::kLeft);
+const std::string kRight = ExtendedKey(scan::kRight);
+const std::string kDown = ExtendedKey(scan::kDown);
 
 // The test sheet's colour at a pixel: varied enough to show where a tile came from.
 int SheetColour(int x, int y) {

@@ -56,7 +56,7 @@ TEST_F(ReplaceTest, MarkedRectangleIsFinishedWhenTheMenuIsEnteredAgain) {
   Press("m");
   EXPECT_EQ(ColourMenu(*app), Entry::kClearPoint);
   EXPECT_EQ(app->tools.lastFill, 3);
-  EXPECT_EQ(app->loop.trackMode, 8);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
   CursorAt(13, 11);
   Answer("0");
   Answer("7");
@@ -64,7 +64,7 @@ TEST_F(ReplaceTest, MarkedRectangleIsFinishedWhenTheMenuIsEnteredAgain) {
   EXPECT_EQ(Row(10, 9, 14), "013130");
   EXPECT_EQ(Row(11, 9, 14), "031310");
   EXPECT_EQ(Row(12, 9, 14), "000000");
-  EXPECT_EQ(app->loop.trackMode, 0);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
 }
 
 TEST_F(ReplaceTest, EnterReplacesPairsFromOddXAndAnEmptyPairCodeIsZero) {
@@ -81,7 +81,7 @@ TEST_F(ReplaceTest, EnterReplacesPairsFromOddXAndAnEmptyPairCodeIsZero) {
 
 TEST_F(ReplaceTest, AltMMarksAPairReplace) {
   CursorAt(4, 0);
-  Press(ExtendedKey(50));
+  Press(ExtendedKey(scan::kAltM));
   ColourMenu(*app);
   EXPECT_EQ(app->tools.lastFill, 4);
   CursorAt(9, 0);
