@@ -184,10 +184,8 @@ void ApplyColours(App& app) {
 
 int AskColour(App& app, int messageNumber) {
   for (;;) {
-    app.loop.ioText =
-        app.text.message(messageNumber) + " <0-3> [" + HexDigit(app.colour.drawColour) + "]";
-    AskText(app);
-    const std::string& answer = app.loop.answerText;
+    const std::string answer = AskText(
+        app, app.text.message(messageNumber) + " <0-3> [" + HexDigit(app.colour.drawColour) + "]");
     if (answer.empty()) return app.colour.drawColour;
     const double v = NumberValue(answer);
     if (v >= 0 && v <= 3) return RoundToInt(v);
@@ -218,7 +216,7 @@ Entry RotateColours(App& app) {
 Entry ColourMenu(App& app) {
   if (const auto pending = FinishPendingReplace(app)) return *pending;
   app.loop.activeMenu = kMenu;
-  app.tools.lastFill = 0;
+  app.tools.lastFill = FillKind::kNone;
   for (;;) {
     MenuSelect(app);
     const std::string key = app.loop.ioText;

@@ -34,9 +34,6 @@ constexpr int kStripBottom = 190;
 constexpr int kStripWidth = 240;  // pixels in mode 1
 constexpr std::size_t kStripCapacityBytes = 802;
 constexpr std::size_t kSheetCapacityBytes = 18008;
-constexpr int kLastFillColour = 1;
-constexpr int kLastFillHatch = 2;
-constexpr int kLastFillTile = 5;
 constexpr int kFrameColour = 3;
 constexpr int kBlockFileKind = 3;
 using scan::kDown;
@@ -212,7 +209,7 @@ void IsolateRegion(App& app) {
 Entry ColourFill(App& app, bool remember) {
   app.fills.fillColour = AskColour(app, 2);
   app.fills.borderColour = AskColour(app, 3);
-  if (remember) app.tools.lastFill = kLastFillColour;
+  if (remember) app.tools.lastFill = FillKind::kColour;
   RepeatColourFill(app);
   return Entry::kAfterCommand;
 }
@@ -228,15 +225,11 @@ void RepeatColourFill(App& app) {
 Entry HatchFill(App& app) {
   FillState& f = app.fills;
   for (;;) {
-    app.tools.lastFill = kLastFillHatch;
+    app.tools.lastFill = FillKind::kHatch;
     ShowSampleStrip(app);
-    for (;;) {
-      app.loop.ioText = app.text.message(2) + " [0]";
-      AskText(app);
-      if (app.loop.answerText != "/") break;
-      ToggleDiagonal(app);
-    }
-    const int code = RoundToInt(NumberValue(app.loop.answerText));
+    std::string answer = AskText(app, app.text.message(2) + " [0]");
+    for (; answer == "/"; answer = AskText(app, app.text.message(2) + " [0]")) ToggleDiagonal(app);
+    const int code = RoundToInt(NumberValue(answer));
     RedrawFromStore(app);
     f.borderColour = AskColour(app, 3);
     if (code >= 0 && code <= 15) {
@@ -276,7 +269,7 @@ Entry TilePicker(App& app, bool loadSheet) {
 }
 
 void TileFill(App& app) {
-  app.tools.lastFill = kLastFillTile;
+  app.tools.lastFill = FillKind::kTile;
   RedrawFromStore(app);
   if (!OnDrawingScreen(app) || app.fills.tile.empty()) return app.m.sound.Beep();
   FloodRegionAtCursor(app);

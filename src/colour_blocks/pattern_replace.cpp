@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kMenu = 5;
 constexpr int kReplaceItem = 5;
-constexpr int kPendingPixels = 3;
-constexpr int kPendingPairs = 4;
 
 PixelRect MarkedRect(const App& app) {
   const CursorState& c = app.cursor;
@@ -28,8 +26,8 @@ char HexDigit(int v) {
 }
 
 // A typed code; an empty answer is 0.
-int AnswerValue(const App& app) {
-  return RoundToInt(NumberValue(app.loop.answerText));
+int CodeOf(const std::string& answer) {
+  return RoundToInt(NumberValue(answer));
 }
 
 ColumnDone Interruptible(App& app) {
@@ -44,62 +42,55 @@ Entry ReplaceWholeArea(App& app, bool pairs) {
 }
 
 Entry MarkReplace(App& app, bool pairs) {
-  app.tools.lastFill = pairs ? kPendingPairs : kPendingPixels;
+  app.tools.lastFill = pairs ? FillKind::kPairReplace : FillKind::kPixelReplace;
   StartRectangle(app);
   return Entry::kClearPoint;
 }
 
 std::optional<Entry> FinishPendingReplace(App& app) {
-  const int pending = app.tools.lastFill;
-  if (pending != kPendingPixels && pending != kPendingPairs) return std::nullopt;
+  const FillKind pending = app.tools.lastFill;
+  if (pending != FillKind::kPixelReplace && pending != FillKind::kPairReplace) return std::nullopt;
   SetSecondCorner(app);
-  return pending == kPendingPairs ? ReplacePairs(app) : ReplacePixels(app);
+  return pending == FillKind::kPairReplace ? ReplacePairs(app) : ReplacePixels(app);
 }
 
 int AskDitherCode(App& app) {
-  for (;;) {
-    app.loop.ioText = app.text.message(15);
-    AskText(app);
-    if (app.loop.answerText != "/") break;
-    ToggleDiagonal(app);
-  }
-  const int code = AnswerValue(app);
+  std::string answer = AskText(app, app.text.message(15));
+  for (; answer == "/"; answer = AskText(app, app.text.message(15))) ToggleDiagonal(app);
+  const int code = CodeOf(answer);
   CancelPreview(app);
   ShowChosenItem(app, (kMenu - 1) * 16 + kReplaceItem);
   return code;
 }
 
 Entry ReplacePixels(App& app) {
-  app.loop.ioText =
-      MenuItemText(app, kMenu, kReplaceItem) + " <0-3> [" + HexDigit(app.colour.drawColour) + "]";
-  AskText(app);
-  const int target = app.loop.answerText.empty() ? app.colour.drawColour : AnswerValue(app);
+  const std::string answer = AskText(app, MenuItemText(app, kMenu, kReplaceItem) + " <0-3> [" +
+                                              HexDigit(app.colour.drawColour) + "]");
+  const int target = answer.empty() ? app.colour.drawColour : CodeOf(answer);
   ShowSampleStrip(app);
   const DitherColours d = DitherOf(AskDitherCode(app));
   ReplacePixelsIn(app.m.display, MarkedRect(app), target, d, app.fills.diagonal,
                   Interruptible(app));
-  app.tools.lastFill = 0;
+  app.tools.lastFill = FillKind::kNone;
   return Entry::kAfterCommand;
 }
 
 Entry ReplacePairs(App& app) {
   FillState& f = app.fills;
   ShowSampleStrip(app);
-  for (;;) {
-    app.loop.ioText = app.text.message(16);
-    AskText(app);
-    if (app.loop.answerText != "/") break;
+  std::string answer = AskText(app, app.text.message(16));
+  for (; answer == "/"; answer = AskText(app, app.text.message(16))) {
     ToggleDiagonal(app);
     f.matchDiagonal = f.diagonal;
   }
-  const int targetPair = AnswerValue(app);
+  const int targetPair = CodeOf(answer);
   // Here "/" changes the dither's diagonal only; the matching side stays as chosen.
   const int match = f.matchDiagonal;
   const DitherColours d = DitherOf(AskDitherCode(app));
   f.matchDiagonal = match;
   ReplacePairsIn(app.m.display, MarkedRect(app), targetPair, d, f.diagonal, f.matchDiagonal,
                  Interruptible(app));
-  app.tools.lastFill = 0;
+  app.tools.lastFill = FillKind::kNone;
   return Entry::kAfterCommand;
 }
 

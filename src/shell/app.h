@@ -246,6 +246,8 @@ enum class FillKind {
   kNone = 0,
   kColour = 1,
   kHatch = 2,
+  kPixelReplace = 3,  // a pattern replace waits for its rectangle to be marked
+  kPairReplace = 4,
   kTile = 5,
 };
 

@@ -65,7 +65,7 @@ TEST_F(FillsTest, ColourFillStopsAtTheBorderAndEnterRepeatsItElsewhere) {
   EXPECT_EQ(Pixel(10, 20), 1);
   EXPECT_EQ(Pixel(60, 20), 0);
   EXPECT_EQ(Pixel(5, 192), 0);  // the barrier is taken away again
-  EXPECT_EQ(app->tools.lastFill, 1);
+  EXPECT_EQ(app->tools.lastFill, FillKind::kColour);
   RedrawFromStore(*app);
   CursorAt(120, 20);
   EXPECT_EQ(EnterAction(*app), Entry::kAfterCommand);
@@ -78,7 +78,7 @@ TEST_F(FillsTest, ColourFillOfSmallPIsNotRemembered) {
   Answer("");
   ColourFill(*app, false);
   EXPECT_EQ(Pixel(30, 20), 1);  // the drawing colour both times
-  EXPECT_EQ(app->tools.lastFill, 0);
+  EXPECT_EQ(app->tools.lastFill, FillKind::kNone);
 }
 
 TEST_F(FillsTest, DiagonalHatchShiftsTheEvenRows) {
@@ -139,7 +139,7 @@ TEST_F(FillsTest, TileFillIsAnchoredAtTheScreenCorner) {
   Answer("1");
   Press({kRight, kDown, "\r"});
   EXPECT_EQ(TilePicker(*app, false), Entry::kAfterCommand);
-  EXPECT_EQ(app->tools.lastFill, 5);
+  EXPECT_EQ(app->tools.lastFill, FillKind::kTile);
   for (int y : {11, 23, 24, 29}) {
     for (int x : {11, 39, 40, 49})
       ASSERT_EQ(Pixel(x, y), SheetColour(40 + x % 40, 24 + y % 24)) << x << "," << y;
