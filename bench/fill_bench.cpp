@@ -29,8 +29,7 @@ struct BenchApp {
     // A tile of two colours, 40 x 24 pixels.
     machine.display.DrawLine(0, 0, 19, 23, 2, tess::BoxForm::kFilledBox);
     machine.display.DrawLine(20, 0, 39, 23, 1, tess::BoxForm::kFilledBox);
-    app.fills.tile.assign(401, 0);
-    machine.display.CaptureBlock(0, 0, 39, 23, app.fills.tile);
+    app.fills.tile = machine.display.CaptureBlock(0, 0, 39, 23);
     tess::RedrawFromStore(app);
   }
   tess::NullFrontend frontend;
