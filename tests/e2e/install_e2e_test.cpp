@@ -18,9 +18,10 @@ TEST(Install, GivesTheLinuxLayoutAndTheProgramFindsItsData) {
   for (const char* file :
        {"bin/tessary", "bin/tessconv", "bin/dayset", "share/tessary/TESSARY.TXT",
         "share/tessary/TESSARY.HLP", "share/tessary/TESSARY.HOT", "share/tessary/KEYTBL.DAT",
-        "share/tessary/DEMO1.MCR", "share/man/man1/tessary.1", "share/man/man1/tessconv.1",
-        "share/man/man1/dayset.1", "share/applications/tessary.desktop",
-        "share/icons/hicolor/scalable/apps/tessary.svg", "share/doc/tessary/LICENSE"}) {
+        "share/tessary/DEMO1.MCR", "share/tessary/PATTERNS.BLK", "share/tessary/SAMPLES.BLK",
+        "share/man/man1/tessary.1", "share/man/man1/tessconv.1", "share/man/man1/dayset.1",
+        "share/applications/tessary.desktop", "share/icons/hicolor/scalable/apps/tessary.svg",
+        "share/doc/tessary/LICENSE"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   }
   EXPECT_FALSE(fs::exists(prefix / "bin" / "data"));
