@@ -71,8 +71,10 @@ TEST_F(ArrowsTest, FilledUpArrowFromFigureMenuAltA) {
 
 TEST_F(ArrowsTest, EnterOnMenuNineRepeatsTheLastArrowAtTheCursor) {
   Press({"a", "d", "y"});
-  FigureMenu(*app);
+  EXPECT_EQ(FigureMenu(*app), Entry::kKeepPoint);
+  EXPECT_EQ(app->loop.activeMenu, 9);
   CaptureToStore(*app);
+  EXPECT_EQ(app->loop.activeMenu, 9);
   EXPECT_FALSE(app->arrows.arrowFilled);
   CursorAt(200, 50);
   Press("y");
