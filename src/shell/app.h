@@ -286,6 +286,16 @@ struct ToolFlags {
   std::array<int, 201> pathY{};
 };
 
+// Page grid of screen 1 beyond what the status line shows (ToolFlags has the window).
+struct PageGridState {
+  int targetRow = 0;
+  int targetCol = 0;
+  int maxRow = 0;
+  int maxCol = 0;
+  int askedLayer = 0;
+  int highestLayer = 0;
+};
+
 // Figure values the previews keep between moves; the figure commands set them.
 struct PreviewState {
   double polygonSides = 3;
@@ -342,6 +352,7 @@ struct App {
   SettingsState settings;
   StartupState startup;
   ToolFlags tools;
+  PageGridState grid;
   PreviewState preview;
   FigureState figures;
   CurveState curves;

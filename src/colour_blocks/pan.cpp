@@ -1,0 +1,141 @@
+#include "colour_blocks/pan.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/number_format.h"
+#include "shell/prompts.h"
+#include "shell/status_line.h"
+
+namespace tess {
+
+namespace {
+
+// Scan codes of the keys the command reads.
+constexpr int kHome = 71;
+constexpr int kUp = 72;
+constexpr int kPgUp = 73;
+constexpr int kLeft = 75;
+constexpr int kRight = 77;
+constexpr int kEnd = 79;
+constexpr int kDown = 80;
+constexpr int kPgDn = 81;
+constexpr int kCtrlHome = 119;
+
+constexpr int kLastPosition = kGridSize - 1;
+constexpr int kBottomBandRow = kGridSize - 2;
+
+void ShowPanPrompt(App& app) {
+  const ToolFlags& t = app.tools;
+  ClearStatusField(app);
+  const std::string text = t.layerLabel == 1 ? "At layer " + PrintNumber(t.currentLayer)
+                                             : std::string("At ") + CellDigit(t.windowCol) +
+                                                   CellDigit(t.windowRow) + " Pan Direction?";
+  WriteStatusAt(app, 25, app.screen.statusColumn, text);
+}
+
+// Layer steps; true when the key named one.
+bool StepLayer(App& app, int code) {
+  ToolFlags& t = app.tools;
+  const PageGridState& g = app.grid;
+  switch (code) {
+    case kPgDn:
+      t.currentLayer = t.currentLayer % kLayerCount + 1;
+      return true;
+    case kPgUp:
+      if (g.highestLayer == 0) throw DosError(ErrorKind::kDivisionByZero);
+      t.currentLayer = std::abs(t.currentLayer % g.highestLayer - 1);
+      return true;
+    case kHome:
+      t.currentLayer = 1;
+      return true;
+    case kEnd:
+      t.currentLayer = g.highestLayer;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Reads keys until an extended one; false when Esc ends the command.
+bool ReadPanKey(App& app) {
+  for (;;) {
+    ReadCommandKey(app);
+    if (app.loop.keyCode != 0) return true;
+    if (app.loop.ioText == kEscText) return false;
+  }
+}
+
+}  // namespace
+
+GridCell PanKeyTarget(GridCell window, GridCell farthest, int scanCode) {
+  GridCell t = window;
+  switch (scanCode) {
+    case kDown:
+      t.row = window.row + 1;
+      break;
+    case kUp:
+      t.row = window.row - 1;
+      break;
+    case kPgDn:
+      t.row = window.row + 2;
+      break;
+    case kPgUp:
+      t.row = window.row - 2;
+      break;
+    case kRight:
+      t.col = window.col + 1;
+      break;
+    case kLeft:
+      t.col = window.col - 1;
+      break;
+    case kHome:
+    case kCtrlHome:
+      t = {};
+      break;
+    case kEnd:
+      t = farthest;
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+GridCell PanEdges(GridCell window, GridCell target) {
+  if (target.row > kLastPosition) {
+    target = {0, window.col + 2};
+  } else if (target.row < 0) {
+    target = {kBottomBandRow, window.col - 2};
+  }
+  if (target.col > kLastPosition || target.col < 0) target.col = 0;
+  return target;
+}
+
+void PanCommand(App& app) {
+  ShowPanPrompt(app);
+  if (!ReadPanKey(app)) return;
+  ToolFlags& t = app.tools;
+  PageGridState& g = app.grid;
+  const GridCell window{t.windowRow, t.windowCol};
+  const int code = app.loop.keyCode;
+  GridCell target = window;
+  if (t.layerLabel == 1) {
+    t.layerMark = 0;
+    if (StepLayer(app, code)) {
+      g.askedLayer = t.currentLayer;
+      target = LayerBlock(t.currentLayer);
+    }
+  } else {
+    target = PanKeyTarget(window, {g.maxRow, g.maxCol}, code);
+  }
+  target = PanEdges(window, target);
+  g.targetRow = target.row;
+  g.targetCol = target.col;
+  // Ctrl-Home jumps home at once, leaving the cells on screen unsaved.
+  if (t.layerLabel != 1 && code == kCtrlHome) LoadWindowCells(app);
+  GoToTarget(app);
+}
+
+}  // namespace tess

@@ -1,0 +1,148 @@
+// The layer commands and the reset of the whole grid.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "files/page_grid.h"
+#include "platform/number_format.h"
+#include "shell/drawing_store.h"
+#include "shell/prompts.h"
+
+namespace tess {
+
+namespace {
+
+constexpr int kLayerModulus = kLayerCount + 1;
+constexpr int kCellDigits = 2;
+
+// The combined layers are kept as the whole page of screen 2.
+void CaptureAsPage(App& app) {
+  ScreenState& s = app.screen;
+  const int kept = s.screenNumber;
+  s.screenNumber = 2;
+  try {
+    CaptureToStore(app);
+  } catch (...) {
+    s.screenNumber = kept;
+    throw;
+  }
+  s.screenNumber = kept;
+}
+
+// The working layer, asked until the answer is not negative.
+int AskWorkingLayer(App& app) {
+  for (;;) {
+    app.loop.ioText = app.text.message(48);
+    AskText(app);
+    const int layer = WholePart(NumberValue(app.loop.answerText)) % kLayerModulus;
+    if (layer >= 0) return layer;
+    app.m.sound.Beep();
+  }
+}
+
+void RedrawQuarters(App& app) {
+  app.loop.trackMode = 0;
+  const int kept = app.screen.screenNumber;
+  app.screen.screenNumber = 1;
+  RedrawFromStore(app);
+  app.screen.screenNumber = kept;
+}
+
+// Adds layer |v| to the page: inclusive-or for a negative answer, else exclusive-or.
+void CombineLayer(App& app, double v) {
+  TargetLayer(app, app.grid.askedLayer);
+  LoadWindowCells(app);
+  RedrawQuarters(app);
+  app.m.display.PlaceBlock(0, 0, app.store.pageImage, v < 0 ? PlaceMode::kOr : PlaceMode::kXor);
+  CaptureAsPage(app);
+}
+
+bool IsCellName(std::string_view dosName, std::string_view base) {
+  const std::size_t dot = base.size();
+  if (dosName.size() != dot + 2 + kCellDigits || dosName[dot + 1] != '0') return false;
+  for (std::size_t i = dot + 2; i < dosName.size(); ++i) {
+    const char c = dosName[i];
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'G'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void LayerCommand(App& app) {
+  ToolFlags& t = app.tools;
+  PageGridState& g = app.grid;
+  t.currentLayer = AskWorkingLayer(app);
+  if (t.currentLayer == 0) {
+    t.layerMark = 0;
+    return;
+  }
+  app.screen.originX = app.screen.originY = 0;
+  g.highestLayer = std::max(g.highestLayer, t.currentLayer);
+  app.m.display.ClearScreen();
+  CaptureAsPage(app);
+  if (t.currentLayer == 1) GoToTarget(app);
+  for (;;) {
+    app.loop.ioText = app.text.message(49);
+    AskText(app);
+    const double v = NumberValue(app.loop.answerText);
+    g.askedLayer = std::abs(WholePart(v)) % kLayerModulus;
+    if (g.askedLayer == 0) break;
+    CombineLayer(app, v);
+  }
+  g.askedLayer = t.currentLayer;
+  TargetLayer(app, g.askedLayer);
+  GoToTarget(app);
+}
+
+void NextLayerCommand(App& app) {
+  ToolFlags& t = app.tools;
+  PageGridState& g = app.grid;
+  t.layerMark = t.layerLabel = 1;
+  t.currentLayer = (t.currentLayer + 1) % kLayerModulus;
+  app.loop.trackMode = 0;
+  RedrawFromStore(app);
+  app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+  CaptureAsPage(app);
+  TargetLayer(app, t.currentLayer);
+  t.windowRow = g.targetRow;
+  t.windowCol = g.targetCol;
+  g.askedLayer = t.currentLayer % kLayerCount + 1;
+  TargetLayer(app, g.askedLayer);
+  if (t.pageDirty != 0) SaveWindowCells(app);
+  t.pageDirty = 0;
+  g.maxRow = std::max(g.maxRow, g.targetRow);
+  g.maxCol = std::max(g.maxCol, g.targetCol);
+  LoadWindowCells(app);
+  g.highestLayer = g.askedLayer;
+}
+
+void ClearPagesCommand(App& app) {
+  if (app.screen.screenNumber != 1) return;
+  const std::string& base = app.text.leading[4];
+  const std::string pattern = app.settings.workspaceDrive + base + ".0??";
+  app.loop.fileName = pattern;
+  // Only names a cell can have: other files that share the base name stay.
+  std::vector<std::string> names;
+  try {
+    names = app.m.files.MatchFiles(pattern);
+  } catch (const DosError& e) {
+    if (e.kind() != ErrorKind::kFileNotFound) throw;
+  }
+  bool deleted = false;
+  for (const std::string& name : names) {
+    if (!IsCellName(name, base)) continue;
+    app.m.files.DeleteFile(app.settings.workspaceDrive + name);
+    deleted = true;
+  }
+  if (!deleted) return;  // no cell file: the grid is kept as it was
+  ToolFlags& t = app.tools;
+  PageGridState& g = app.grid;
+  t.windowRow = t.windowCol = g.maxRow = g.maxCol = 0;
+  g.targetRow = g.targetCol = 0;
+  app.screen.originX = app.screen.originY = 0;
+  t.currentLayer = g.highestLayer = t.layerMark = t.layerLabel = 0;
+}
+
+}  // namespace tess
