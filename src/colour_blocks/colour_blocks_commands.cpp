@@ -4,6 +4,7 @@
 #include "colour_blocks/block_commands.h"
 #include "colour_blocks/colour_model.h"
 #include "colour_blocks/fills.h"
+#include "colour_blocks/pan.h"
 #include "colour_blocks/paths.h"
 
 namespace tess {
@@ -25,6 +26,7 @@ void RegisterColourBlocks(CommandTable& table) {
   table.Register(ToolCommand::kRepeatColourFill, RepeatColourFill);
   table.Register(ToolCommand::kHatchCore, HatchCore);
   table.Register(ToolCommand::kTileFill, TileFill);
+  table.Register(ToolCommand::kPan, PanCommand);
 }
 
 }  // namespace tess

@@ -1,11 +1,17 @@
 #include "files/files_commands.h"
 
+#include "files/file_menu.h"
+#include "files/page_grid.h"
 #include "files/settings_screen.h"
 
 namespace tess {
 
 void RegisterFiles(CommandTable& table) {
   table.Register(ToolScreen::kSettingsForm, SettingsForm);
+  table.RegisterMenuOpened(8, FileMenu);
+  table.Register(ToolCommand::kLayers, LayerCommand);
+  table.Register(ToolCommand::kNextLayer, NextLayerCommand);
+  table.Register(ToolCommand::kSaveWindowCells, SaveWindowCells);
 }
 
 }  // namespace tess

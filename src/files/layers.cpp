@@ -42,7 +42,7 @@ int AskWorkingLayer(App& app) {
 }
 
 void RedrawQuarters(App& app) {
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   const int kept = app.screen.screenNumber;
   app.screen.screenNumber = 1;
   RedrawFromStore(app);
@@ -101,7 +101,7 @@ void NextLayerCommand(App& app) {
   PageGridState& g = app.grid;
   t.layerMark = t.layerLabel = 1;
   t.currentLayer = (t.currentLayer + 1) % kLayerModulus;
-  app.loop.trackMode = 0;
+  app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
   app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
   CaptureAsPage(app);

@@ -203,6 +203,8 @@ struct SettingsState {
   int dotRepeat = 2;
   int printLineSpacing = 8;
   int revealDefault = 1;
+  std::string lastPictureName;  // as last typed or browsed: the next picture prompt's default
+  std::string lastBlockName;
   double gridSpacing = 5;
   double arrowSize = 20;
   std::string modeLetter;  // configuration item 1: "m" low or "h" high resolution

@@ -42,6 +42,10 @@ enum class ToolCommand {
 // Screens that run on their own and say where the loop goes on.
 enum class ToolScreen {
   kSettingsForm,  // Ctrl-S and the first start: the configuration form
+  kSaveBlock,     // the file menu's save in screen 3: the block image
+  kLoadBlock,     // the file menu's load in screen 3: the block image
+  kPrintScreen,   // the file menu's "p"
+  kSymbolPrint,   // the file menu's "P"
   kCount
 };
 
