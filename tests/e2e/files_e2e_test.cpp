@@ -1,0 +1,216 @@
+// The file menu end to end: pictures saved and loaded byte for byte, the five
+// reveal effects, a save onto a full disk, the questions' defaults, and the
+// page grid panned over four windows.
+#include <sys/mount.h>
+
+#include <gtest/gtest.h>
+
+#include "e2e_util.h"
+#include "snapshot_util.h"
+
+namespace {
+
+using e2e::Ext;
+using e2e::Keys;
+
+constexpr int kF8 = 66;
+constexpr int kAltO = 24;
+constexpr int kPictureBytes = 16391;
+
+// Draws a box (F2 "r") from (x, y) to (x + 30, y + 20) and keeps it.
+void KeptBox(Keys& keys, int x, int y) {
+  e2e::GoTo(keys, x, y);
+  keys.push_back({Ext(e2e::scan::kF2), 1});
+  keys.push_back({"r", 1});
+  e2e::GoTo(keys, x + 30, y + 20);
+  keys.push_back({"\r", 1});
+  keys.push_back({"y", 1});
+}
+
+void FileKey(Keys& keys, const std::string& key) {
+  keys.push_back({Ext(kF8), 1});
+  keys.push_back({key, 1});
+}
+
+// F8 "s": name, Enter, and "y" keeps the title line.
+void SavePicture(Keys& keys, const std::string& name) {
+  FileKey(keys, "s");
+  e2e::Type(keys, name);
+  keys.push_back({"y", 1});
+}
+
+int RunKeys(const e2e::ScratchDir& dir, const Keys& keys,
+            std::map<std::string, std::string> env = {}) {
+  e2e::WriteFile(dir / "TESSARY.CFG", e2e::kConfigM);
+  e2e::WriteFile(dir / "keys.mcr", e2e::KeyFile(keys));
+  env["TESSARY_DRIVE_B"] = dir.path().string();
+  return e2e::Run(dir.path(), "tessary",
+                  {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"}, env);
+}
+
+// A picture with two boxes, saved as HOUSE.PIC.
+std::string SaveHouse(const e2e::ScratchDir& dir) {
+  Keys keys = {{"n", 1}};
+  KeptBox(keys, 20, 30);
+  KeptBox(keys, 200, 120);
+  SavePicture(keys, "HOUSE");
+  EXPECT_EQ(RunKeys(dir, keys), 3);
+  return e2e::ReadFile(dir / "HOUSE.PIC");
+}
+
+TEST(FilesE2E, SavedPictureLoadsAndSavesAgainByteForByte) {
+  e2e::ScratchDir dir;
+  const std::string house = SaveHouse(dir);
+  ASSERT_EQ(house.size(), static_cast<std::size_t>(kPictureBytes));
+  EXPECT_EQ(house.substr(0, 7), std::string("\xFD\x00\xB8\x00\x00\x00\x40", 7));
+  const e2e::Snapshot picture(house);
+  EXPECT_NE(picture.Pixel(1, 20, 30), 0);
+  EXPECT_NE(picture.Pixel(1, 200, 100), 0);  // y in units of ratio 1.2
+
+  Keys keys = {{"n", 1}};
+  FileKey(keys, "o");
+  e2e::Type(keys, "HOUSE");
+  keys.push_back({"y", 1});
+  SavePicture(keys, "COPY");
+  EXPECT_EQ(RunKeys(dir, keys), 3);
+  EXPECT_EQ(e2e::ReadFile(dir / "COPY.PIC"), house);
+}
+
+TEST(FilesE2E, EveryRevealEffectEndsOnThePicture) {
+  e2e::ScratchDir dir;
+  const std::string house = SaveHouse(dir);
+  for (int effect = 1; effect <= 5; ++effect) {
+    Keys keys = {{"n", 1}};
+    FileKey(keys, Ext(kAltO));
+    e2e::Type(keys, "HOUSE");
+    e2e::Type(keys, std::to_string(effect));
+    keys.push_back({"y", 1});
+    SavePicture(keys, "COPY");
+    EXPECT_EQ(RunKeys(dir, keys), 3);
+    EXPECT_EQ(e2e::ReadFile(dir / "COPY.PIC"), house) << "effect " << effect;
+  }
+}
+
+TEST(FilesE2E, FullDiskKeepsTheOldPictureAndSaysSo) {
+  e2e::ScratchDir dir;
+  const auto disk = dir / "tiny";
+  std::filesystem::create_directories(disk);
+  if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=24k") != 0) {
+    GTEST_SKIP() << "cannot mount a small disk here";
+  }
+  const std::string old(kPictureBytes, 'o');
+  e2e::WriteFile(disk / "HOUSE.PIC", old);
+  Keys keys = {{"n", 1}};
+  KeptBox(keys, 20, 30);
+  SavePicture(keys, "A:HOUSE");
+  const int status = RunKeys(dir, keys, {{"TESSARY_DRIVE_A", disk.string()}});
+  const std::string kept = e2e::ReadFile(disk / "HOUSE.PIC");
+  const auto files = std::distance(std::filesystem::directory_iterator(disk), {});
+  ::umount(disk.c_str());
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(kept, old);
+  EXPECT_EQ(files, 1);
+  const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
+  EXPECT_EQ(shot.Text(1, 25, 1, 27), "Disk full or too many files");
+}
+
+TEST(FilesE2E, DeleteDefaultsToNoAndExitDefaultsToYes) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "OLD.PIC", "keep");
+  Keys keys = {{"n", 1}};
+  FileKey(keys, "k");
+  keys.push_back({"\r", 1});
+  FileKey(keys, "k");
+  keys.push_back({"y", 1});
+  e2e::Type(keys, "B:OLD.PIC");
+  FileKey(keys, "e");
+  keys.push_back({"\r", 1});
+  e2e::WriteFile(dir / "OTHER.PIC", "keep too");
+  EXPECT_EQ(RunKeys(dir, keys), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "OLD.PIC"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "OTHER.PIC"));
+
+  Keys once = {{"n", 1}};
+  FileKey(once, "k");
+  once.push_back({"\r", 1});
+  e2e::WriteFile(dir / "OLD.PIC", "keep");
+  EXPECT_EQ(RunKeys(dir, once), 3);
+  EXPECT_TRUE(std::filesystem::exists(dir / "OLD.PIC"));
+}
+
+TEST(FilesE2E, RenameOntoATakenNameIsRefused) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "A.PIC", "first");
+  e2e::WriteFile(dir / "B.PIC", "second");
+  Keys keys = {{"n", 1}};
+  FileKey(keys, "K");
+  e2e::Type(keys, "B:A.PIC");
+  e2e::Type(keys, "B:B.PIC");
+  EXPECT_EQ(RunKeys(dir, keys), 3);
+  EXPECT_EQ(e2e::ReadFile(dir / "A.PIC"), "first");
+  EXPECT_EQ(e2e::ReadFile(dir / "B.PIC"), "second");
+  const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
+  EXPECT_EQ(shot.Text(1, 25, 1, 28), "B:B.PIC - File already exist");
+}
+
+TEST(FilesE2E, ClearPagesInScreenTwoDeletesNoCell) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "PAGE.000", "cell");
+  Keys keys = {{"n", 1}, {Ext(e2e::scan::kCtrlEnd), 1}};
+  FileKey(keys, "F");
+  keys.push_back({"y", 1});
+  EXPECT_EQ(RunKeys(dir, keys), 3);
+  EXPECT_TRUE(std::filesystem::exists(dir / "PAGE.000"));
+
+  Keys inScreen1 = {{"n", 1}};
+  FileKey(inScreen1, "F");
+  inScreen1.push_back({"y", 1});
+  EXPECT_EQ(RunKeys(dir, inScreen1), 3);
+  EXPECT_FALSE(std::filesystem::exists(dir / "PAGE.000"));
+}
+
+// A box of its own size in each of four windows, each saved as a picture;
+// after the round trip each window saves the same picture again.
+TEST(FilesE2E, PanRoundTripOverFourWindowsLosesNoPixel) {
+  e2e::ScratchDir dir;
+  using namespace e2e::scan;
+  constexpr int kUp = 72;
+  auto pan = [](Keys& keys, int key, int times) {
+    for (int n = 0; n < times; ++n) {
+      keys.push_back({Ext(kCtrlHome), 1});
+      keys.push_back({Ext(key), 1});
+    }
+  };
+  auto box = [](Keys& keys, int i) {
+    keys.push_back({Ext(kF2), 1});
+    keys.push_back({"r", 1});
+    keys.push_back({Ext(kRight), 10 + 7 * i});
+    keys.push_back({Ext(kDown), 5 + 4 * i});
+    keys.push_back({"\r", 1});
+    keys.push_back({"y", 1});
+  };
+  const int legs[4][2] = {{0, 0}, {kRight, 2}, {kDown, 2}, {kLeft, 2}};
+  Keys keys = {{"n", 1}};
+  for (int i = 0; i < 4; ++i) {
+    pan(keys, legs[i][0], legs[i][1]);
+    box(keys, i);
+    SavePicture(keys, "W" + std::to_string(i));
+  }
+  const int back[4][2] = {{kUp, 2}, {kRight, 2}, {kDown, 2}, {kLeft, 2}};
+  for (int i = 0; i < 4; ++i) {
+    pan(keys, back[i][0], back[i][1]);
+    SavePicture(keys, "R" + std::to_string(i));
+  }
+  EXPECT_EQ(RunKeys(dir, keys), 3);
+  for (int i = 0; i < 4; ++i) {
+    const std::string drawn = e2e::ReadFile(dir / ("W" + std::to_string(i) + ".PIC"));
+    ASSERT_EQ(drawn.size(), static_cast<std::size_t>(kPictureBytes)) << i;
+    EXPECT_EQ(e2e::ReadFile(dir / ("R" + std::to_string(i) + ".PIC")), drawn) << "window " << i;
+    if (i > 0) {
+      EXPECT_NE(drawn, e2e::ReadFile(dir / ("W" + std::to_string(i - 1) + ".PIC")));
+    }
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "PAGE.022"));
+}
+
+}  // namespace
