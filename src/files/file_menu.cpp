@@ -149,8 +149,7 @@ Entry RenameFileCommand(App& app) {
 
 Entry ClearDrawingCommand(App& app, bool clearPages) {
   const std::string prefix = clearPages ? "Clear Pages and " : "";
-  const std::string key =
-      AskKey(app, prefix + MenuItemText(app, kMenu, 5) + app.text.message(7));
+  const std::string key = AskKey(app, prefix + MenuItemText(app, kMenu, 5) + app.text.message(7));
   if (IsYes(key) && clearPages && app.screen.screenNumber == 1) ClearPagesCommand(app);
   if (key == "n" || key == "N") return Entry::kDiscardPoint;
   app.m.display.ClearScreen();

@@ -14,9 +14,9 @@ namespace tess {
 
 namespace {
 
-constexpr int kSlot = 8;          // characters of a base name in the list
-constexpr int kNamesPerRow = 6;   // entries of a listed row
-constexpr int kShortestShown = 3; // a blank third character ends the list
+constexpr int kSlot = 8;           // characters of a base name in the list
+constexpr int kNamesPerRow = 6;    // entries of a listed row
+constexpr int kShortestShown = 3;  // a blank third character ends the list
 constexpr int kStatusRow = 25;
 constexpr int kAltP = 25;
 constexpr int kPgUp = 73, kUp = 72, kLeft = 75, kPgDn = 81, kDown = 80, kRight = 77;

@@ -19,12 +19,12 @@ TEST(PanTargetTest, MovesWithTheirEdges) {
   };
   const GridCell far{9, 11};
   const Case cases[] = {
-      {{3, 3}, kDown, {4, 3}},     {{3, 3}, kUp, {2, 3}},    {{3, 3}, kPgDn, {5, 3}},
-      {{3, 3}, kPgUp, {1, 3}},     {{3, 3}, kRight, {3, 4}}, {{3, 3}, kLeft, {3, 2}},
-      {{3, 3}, kHome, {0, 0}},     {{3, 3}, kEnd, far},      {{3, 3}, kCtrlHome, {0, 0}},
-      {{15, 4}, kDown, {0, 6}},    {{0, 4}, kUp, {14, 2}},   {{3, 15}, kRight, {3, 0}},
-      {{0, 0}, kUp, {14, 0}},      {{14, 4}, kPgDn, {0, 6}}, {{15, 14}, kDown, {0, 0}},
-      {{3, 0}, kLeft, {3, 0}},     {{3, 3}, kF3, {3, 3}},
+      {{3, 3}, kDown, {4, 3}},  {{3, 3}, kUp, {2, 3}},    {{3, 3}, kPgDn, {5, 3}},
+      {{3, 3}, kPgUp, {1, 3}},  {{3, 3}, kRight, {3, 4}}, {{3, 3}, kLeft, {3, 2}},
+      {{3, 3}, kHome, {0, 0}},  {{3, 3}, kEnd, far},      {{3, 3}, kCtrlHome, {0, 0}},
+      {{15, 4}, kDown, {0, 6}}, {{0, 4}, kUp, {14, 2}},   {{3, 15}, kRight, {3, 0}},
+      {{0, 0}, kUp, {14, 0}},   {{14, 4}, kPgDn, {0, 6}}, {{15, 14}, kDown, {0, 0}},
+      {{3, 0}, kLeft, {3, 0}},  {{3, 3}, kF3, {3, 3}},
   };
   for (const Case& c : cases) {
     const GridCell got = PanEdges(c.window, PanKeyTarget(c.window, far, c.key));
@@ -75,8 +75,8 @@ TEST_F(PanTest, LayerStepsWhileTheStatusLineShowsLayers) {
   struct Case {
     int from, highest, key, want;
   };
-  const Case cases[] = {{1, 3, kPgUp, 0}, {3, 3, kPgUp, 1}, {64, 9, kPgDn, 1},
-                        {9, 9, kHome, 1}, {2, 9, kEnd, 9}};
+  const Case cases[] = {
+      {1, 3, kPgUp, 0}, {3, 3, kPgUp, 1}, {64, 9, kPgDn, 1}, {9, 9, kHome, 1}, {2, 9, kEnd, 9}};
   for (const Case& c : cases) {
     t.currentLayer = c.from;
     app->grid.highestLayer = c.highest;

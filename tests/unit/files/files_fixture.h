@@ -22,12 +22,9 @@ class BeepCounter : public AudioSink {
 
 inline std::string ImageFileBytes(std::uint8_t kind, std::uint16_t segment, std::uint16_t offset,
                                   std::uint16_t length, const std::string& data) {
-  std::string out{static_cast<char>(kind),
-                  static_cast<char>(segment & 0xFF),
-                  static_cast<char>(segment >> 8),
-                  static_cast<char>(offset & 0xFF),
-                  static_cast<char>(offset >> 8),
-                  static_cast<char>(length & 0xFF),
+  std::string out{static_cast<char>(kind),         static_cast<char>(segment & 0xFF),
+                  static_cast<char>(segment >> 8), static_cast<char>(offset & 0xFF),
+                  static_cast<char>(offset >> 8),  static_cast<char>(length & 0xFF),
                   static_cast<char>(length >> 8)};
   return out + data;
 }

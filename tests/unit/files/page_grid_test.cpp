@@ -95,8 +95,8 @@ TEST_F(PageGridTest, UpperLeftCellOfRow10Column12ComesFromExtension0CA) {
   app->grid.targetCol = 12;
   LoadWindowCells(*app);
   RedrawFromStore(*app);
-  EXPECT_EQ(machine->display.ReadPoint(12, 10), 2);    // from PAGE.0CA
-  EXPECT_EQ(machine->display.ReadPoint(172, 10), 0);   // PAGE.0DA is missing: blank
+  EXPECT_EQ(machine->display.ReadPoint(12, 10), 2);   // from PAGE.0CA
+  EXPECT_EQ(machine->display.ReadPoint(172, 10), 0);  // PAGE.0DA is missing: blank
 }
 
 TEST_F(PageGridTest, PanRoundTripOverFourWindowsLosesNoPixel) {

@@ -42,7 +42,8 @@ TEST(RevealOrderTest, ColumnOrdersSkipTheUnusedBankEnds) {
     }
   }
   const auto left = RevealOrder(4);
-  EXPECT_EQ(std::vector<int>(left.begin(), left.begin() + 4), (std::vector<int>{0, 8192, 80, 8272}));
+  EXPECT_EQ(std::vector<int>(left.begin(), left.begin() + 4),
+            (std::vector<int>{0, 8192, 80, 8272}));
   const auto right = RevealOrder(5);
   EXPECT_EQ(std::vector<int>(right.begin(), right.begin() + 2), (std::vector<int>{79, 8271}));
 }
@@ -52,7 +53,8 @@ class RevealTest : public FilesFixture {};
 // Every effect ends on the picture; 4 and 5 leave the unused bank ends alone.
 TEST_F(RevealTest, EachEffectEndsOnTheStagedPicture) {
   std::vector<std::uint8_t> staged(16384);
-  for (std::size_t k = 0; k < staged.size(); ++k) staged[k] = static_cast<std::uint8_t>(k % 251 + 1);
+  for (std::size_t k = 0; k < staged.size(); ++k)
+    staged[k] = static_cast<std::uint8_t>(k % 251 + 1);
   for (int effect = 1; effect <= 5; ++effect) {
     machine->video.Clear();
     RevealEffect(*app, effect, staged);
