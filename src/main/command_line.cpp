@@ -31,6 +31,13 @@ const char kTessaryHelp[] =
     "                        SIGINT (which, like closing the window, keep the drawing)\n"
     "      --snapshot PIC    at the end, write the display memory as a screen picture\n"
     "      --png PNG         at the end, write what the screen shows as a PNG file\n"
+    "      --export PIC PNG  write a screen picture as a PNG file (one pixel a screen\n"
+    "                        pixel, in the colours of the configured screen mode)\n"
+    "      --export-grid LAYER PNG\n"
+    "                        write the page grid of screen 1 as one PNG: LAYER 0 the\n"
+    "                        whole 16 x 16 cells, 1-64 that layer's 2 x 2 block\n"
+    "      --import PNG PIC  turn a PNG of the screen's size into a screen picture\n"
+    "                        of the configured mode (nearest colours)\n"
     "\n"
     "Environment:\n"
     "  TESSARY_DRIVE_<L>     host folder of DOS drive L (A-Z); unset: the current folder\n"
@@ -139,6 +146,11 @@ std::string Reader::Option(const std::string& arg) {
     o.keys = Value(name, value);
   } else if (name == "--snapshot") {
     o.snapshot = Value(name, value);
+  } else if (IsPictureOption(name)) {
+    if (!o.picture.kind.empty()) return "one of --export, --export-grid, --import at a time";
+    if (at_ + 2 >= args_.size()) return "option '" + name + "' needs two values";
+    o.picture = {name, args_[at_ + 1], args_[at_ + 2]};
+    at_ += 2;
   } else if (name == "--png") {
     o.png = Value(name, value);
   } else if (name == "--size") {

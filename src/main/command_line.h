@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "picture_tools.h"
 #include "platform/picture_scale.h"
 
 namespace tess {
@@ -23,6 +24,7 @@ struct Options {
   int windowHeight = 0;
   bool pngAtMonitorShape = false;  // PNG files at 640 x 480 instead of 640 x 200
   std::string macro;
+  PictureTask picture;  // --export, --export-grid or --import: no program run
 };
 
 struct ParsedOptions {

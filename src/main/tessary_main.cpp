@@ -182,5 +182,6 @@ int main(int argc, char** argv) {
     std::cout << "tessary " TESS_VERSION "\n";
     return 0;
   }
+  if (!parsed.options.picture.kind.empty()) return tess::RunPictureTask(parsed.options.picture);
   return Run(parsed.options);
 }

@@ -213,4 +213,40 @@ TEST(FilesE2E, PanRoundTripOverFourWindowsLosesNoPixel) {
   EXPECT_TRUE(std::filesystem::exists(dir / "PAGE.022"));
 }
 
+// Width and height from a PNG file's header.
+std::pair<int, int> PngSize(const std::string& png) {
+  auto word = [&png](std::size_t at) {
+    int v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
+    return v;
+  };
+  return png.size() < 24 ? std::pair{0, 0} : std::pair{word(16), word(20)};
+}
+
+TEST(FilesE2E, PictureLeavesAsPngAndComesBack) {
+  e2e::ScratchDir dir;
+  const std::string house = SaveHouse(dir);
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--export", "HOUSE.PIC", "house.png"}), 0);
+  EXPECT_EQ(PngSize(e2e::ReadFile(dir / "house.png")), (std::pair{320, 200}));
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--import", "house.png", "BACK.PIC"}), 0);
+  EXPECT_EQ(e2e::ReadFile(dir / "BACK.PIC"), house);
+
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--export-grid", "0", "grid.png"}), 0);
+  EXPECT_EQ(PngSize(e2e::ReadFile(dir / "grid.png")), (std::pair{2560, 1536}));
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--export-grid", "7", "block.png"}), 0);
+  EXPECT_EQ(PngSize(e2e::ReadFile(dir / "block.png")), (std::pair{320, 192}));
+}
+
+TEST(FilesE2E, ImportRefusesAPngOfAnotherSize) {
+  e2e::ScratchDir dir;
+  SaveHouse(dir);
+  e2e::WriteFile(dir / "TESSARY.CFG", "h,B:, 11 ,B:, 0 , 2.4, 0 , 1 , 0 , 2 , 8 \r\n");
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--export", "HOUSE.PIC", "wide.png"}), 0);
+  e2e::WriteFile(dir / "TESSARY.CFG", e2e::kConfigM);
+  std::string out;
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--import", "wide.png", "NEW.PIC"}, {}, "", &out), 1);
+  EXPECT_NE(out.find("needs 320 x 200"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "NEW.PIC"));
+}
+
 }  // namespace

@@ -1,0 +1,114 @@
+#include "picture_tools.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "files/picture_export.h"
+#include "platform/data_files.h"
+#include "platform/frontend.h"
+#include "platform/machine.h"
+#include "platform/number_format.h"
+#include "shell/app.h"
+#include "shell/configuration.h"
+#include "shell/text_table.h"
+
+namespace tess {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTextFile = 1;
+
+// The screen mode, drive and cell base name that a start in this folder would use.
+struct Setting {
+  int mode = 1;
+  std::string workspaceDrive;
+  std::string cellBase = "PAGE";
+};
+
+Setting ReadSetting() {
+  NullFrontend frontend;
+  Machine machine(frontend, DriveMap::FromEnvironment());
+  App app(machine);
+  Setting s;
+  const auto table = FindDataFile(kTextTableName);
+  if (!table) return s;
+  machine.files.OpenHostFile(kTextFile, *table, OpenMode::kInput);
+  ReadTextTableFrom(machine.files, kTextFile, app.text);
+  machine.files.CloseFile(kTextFile);
+  if (!app.text.leading[4].empty()) s.cellBase = app.text.leading[4];
+  try {
+    LoadConfiguration(app);
+  } catch (const DosError&) {
+    return s;  // no configuration: mode 1 on the current folder
+  }
+  s.mode = app.settings.modeLetter == "h" ? 2 : 1;
+  s.workspaceDrive = app.settings.workspaceDrive;
+  return s;
+}
+
+std::string ReadHostFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ExportError("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Written whole under a temporary name, then renamed over the old file.
+void WriteHostFile(const fs::path& path, const std::string& bytes) {
+  const fs::path temp = path.string() + ".part";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.flush();
+    if (!out) {
+      std::error_code ignored;
+      fs::remove(temp, ignored);
+      throw ExportError("cannot write " + path.string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    throw ExportError("cannot write " + path.string());
+  }
+}
+
+int LayerArgument(const std::string& text) {
+  const double v = NumberValue(text);
+  if (text.empty() || v < 0 || v > 64 || v != static_cast<int>(v)) {
+    throw ExportError("--export-grid takes a layer 0-64 (0 = the whole grid), not '" + text + "'");
+  }
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+bool IsPictureOption(const std::string& arg) {
+  return arg == "--export" || arg == "--export-grid" || arg == "--import";
+}
+
+int RunPictureTask(const PictureTask& task) {
+  try {
+    const Setting s = ReadSetting();
+    if (task.kind == "--export") {
+      WritePng(task.to, PictureImage(ReadHostFile(task.from), s.mode));
+    } else if (task.kind == "--export-grid") {
+      DosFiles files(DriveMap::FromEnvironment());
+      WritePng(task.to, GridImage(files, s.workspaceDrive, s.cellBase, LayerArgument(task.from),
+                                  s.mode));
+    } else {
+      WriteHostFile(task.to, PictureFromPng(task.from, s.mode));
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "tessary: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace tess
