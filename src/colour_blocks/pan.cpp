@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
+#include "platform/scan_codes.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
 
@@ -12,16 +13,15 @@ namespace tess {
 
 namespace {
 
-// Scan codes of the keys the command reads.
-constexpr int kHome = 71;
-constexpr int kUp = 72;
-constexpr int kPgUp = 73;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kEnd = 79;
-constexpr int kDown = 80;
-constexpr int kPgDn = 81;
-constexpr int kCtrlHome = 119;
+using scan::kCtrlHome;
+using scan::kDown;
+using scan::kEnd;
+using scan::kHome;
+using scan::kLeft;
+using scan::kPgDn;
+using scan::kPgUp;
+using scan::kRight;
+using scan::kUp;
 
 constexpr int kLastPosition = kGridSize - 1;
 constexpr int kBottomBandRow = kGridSize - 2;

@@ -7,6 +7,7 @@
 #include "files/picture_commands.h"
 #include "files/picture_files.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "shell/cursor.h"
 #include "shell/drawing_store.h"
 #include "shell/macros.h"
@@ -20,7 +21,6 @@ namespace tess {
 namespace {
 
 constexpr int kMenu = 8;
-constexpr int kAltO = 24;
 constexpr char kCtrlE[] = "\x05";
 constexpr char kCtrlO[] = "\x0f";
 constexpr char kCtrlP[] = "\x10";
@@ -72,7 +72,7 @@ const std::array<FileKey, 18>& FileKeys() {
       {"s", SavePictureCommand},
       {"S", SavePictureCommand},
       {"o", [](App& a) { return LoadPictureCommand(a, false); }},
-      {ExtendedKey(kAltO), [](App& a) { return LoadPictureCommand(a, true); }},
+      {ExtendedKey(scan::kAltO), [](App& a) { return LoadPictureCommand(a, true); }},
       {"f", [](App& a) { return ClearDrawingCommand(a, false); }},
       {"F", [](App& a) { return ClearDrawingCommand(a, true); }},
       {"K", RenameFileCommand},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/page_grid.h"
+#include "platform/block_image.h"
 #include "platform/number_format.h"
 #include "shell/drawing_store.h"
 #include "shell/prompts.h"
@@ -54,7 +55,8 @@ void CombineLayer(App& app, double v) {
   TargetLayer(app, app.grid.askedLayer);
   LoadWindowCells(app);
   RedrawQuarters(app);
-  app.m.display.PlaceBlock(0, 0, app.store.pageImage, v < 0 ? PlaceMode::kOr : PlaceMode::kXor);
+  app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage),
+                           v < 0 ? PlaceMode::kOr : PlaceMode::kXor);
   CaptureAsPage(app);
 }
 
@@ -103,7 +105,7 @@ void NextLayerCommand(App& app) {
   t.currentLayer = (t.currentLayer + 1) % kLayerModulus;
   app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
-  app.m.display.PlaceBlock(0, 0, app.store.pageImage, PlaceMode::kXor);
+  app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
   CaptureAsPage(app);
   TargetLayer(app, t.currentLayer);
   t.windowRow = g.targetRow;

@@ -6,7 +6,9 @@
 
 #include "files/picture_commands.h"
 #include "files/picture_files.h"
+#include "platform/block_image.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
 
@@ -18,8 +20,6 @@ constexpr int kSlot = 8;           // characters of a base name in the list
 constexpr int kNamesPerRow = 6;    // entries of a listed row
 constexpr int kShortestShown = 3;  // a blank third character ends the list
 constexpr int kStatusRow = 25;
-constexpr int kAltP = 25;
-constexpr int kPgUp = 73, kUp = 72, kLeft = 75, kPgDn = 81, kDown = 80, kRight = 77;
 
 std::string BrowsedExtension(const App& app) {
   return app.text.extension(app.screen.screenNumber == 3 ? 3 : 2);
@@ -83,7 +83,7 @@ void ShowSlot(App& app, const std::string& name) {
     LoadImageFile(app, app.loop.fileName);
     app.settings.lastBlockName = name;
     app.m.display.ClearScreen();
-    app.m.display.PlaceBlock(0, 0, app.store.imageBuffer, PlaceMode::kXor);
+    app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.imageBuffer), PlaceMode::kXor);
   } else {
     app.settings.lastPictureName = name;
     LoadPictureChecked(app, app.loop.fileName);
@@ -111,13 +111,13 @@ Entry BrowsePicturesCommand(App& app) {
         return Entry::kAfterCommand;
       }
       if (key == kEscText) return Entry::kDiscardPoint;
-      if (code == kPgUp || code == kUp || code == kLeft) {
+      if (code == scan::kPgUp || code == scan::kUp || code == scan::kLeft) {
         p = std::max(1, p - kSlot);
         reload = true;
-      } else if (code == kPgDn || code == kDown || code == kRight) {
+      } else if (code == scan::kPgDn || code == scan::kDown || code == scan::kRight) {
         p += kSlot;
         reload = true;
-      } else if (code == kAltP) {
+      } else if (code == scan::kAltP) {
         reload = true;
       } else {
         ShowHint(app);

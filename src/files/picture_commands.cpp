@@ -1,4 +1,5 @@
 #include "files/picture_commands.h"
+#include "platform/block_image.h"
 
 #include <cmath>
 #include <string>
@@ -19,7 +20,7 @@ constexpr int kTitleTop = 192;
 constexpr int kPictureKind = 2;
 
 void PutTitleBack(App& app, PlaceMode mode) {
-  app.m.display.PlaceBlock(0, kTitleTop, app.store.statusImage, mode);
+  app.m.display.PlaceBlock(0, kTitleTop, BlockImage::FromWords(app.store.statusImage), mode);
 }
 
 // The title, centred on the bottom row; it is part of the picture, so it is

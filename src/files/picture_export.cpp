@@ -60,7 +60,8 @@ int Nearest(const std::vector<std::uint32_t>& palette, std::uint32_t rgb) {
 
 // The pixel colour of a row of packed bits (2 bits a pixel in mode 1, 1 in mode 2).
 int PackedPixel(const std::string& rowBytes, int mode, int x) {
-  const auto b = static_cast<std::uint8_t>(rowBytes[static_cast<std::size_t>(mode == 2 ? x / 8 : x / 4)]);
+  const auto b =
+      static_cast<std::uint8_t>(rowBytes[static_cast<std::size_t>(mode == 2 ? x / 8 : x / 4)]);
   return mode == 2 ? (b >> (7 - x % 8)) & 1 : (b >> (2 * (3 - x % 4))) & 3;
 }
 
@@ -118,8 +119,7 @@ RgbImage GridImage(const DosFiles& files, const std::string& drive, const std::s
       const std::string bytes = ReadFileStart(files, name, kImageHeaderBytes + kCellBytes);
       const auto header = ParseImageHeader(bytes);
       if (!header || bytes.size() < kImageHeaderBytes + kCellBytes) continue;  // damaged: paper
-      DrawCell(image, bytes.substr(kImageHeaderBytes), mode, c * cellWidth, r * kCellRows,
-               palette);
+      DrawCell(image, bytes.substr(kImageHeaderBytes), mode, c * cellWidth, r * kCellRows, palette);
     }
   }
   return image;
@@ -158,7 +158,8 @@ std::string PictureFromPng(const std::filesystem::path& png, int mode) {
   VideoMemory video;
   for (int y = 0; y < kScreenRows; ++y) {
     for (int x = 0; x < width; ++x) {
-      video.SetPixel(mode, x, y, Nearest(palette, image.pixels[static_cast<std::size_t>(y * width + x)]));
+      video.SetPixel(mode, x, y,
+                     Nearest(palette, image.pixels[static_cast<std::size_t>(y * width + x)]));
     }
   }
   MemoryImage picture;

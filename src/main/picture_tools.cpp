@@ -99,8 +99,8 @@ int RunPictureTask(const PictureTask& task) {
       WritePng(task.to, PictureImage(ReadHostFile(task.from), s.mode));
     } else if (task.kind == "--export-grid") {
       DosFiles files(DriveMap::FromEnvironment());
-      WritePng(task.to, GridImage(files, s.workspaceDrive, s.cellBase, LayerArgument(task.from),
-                                  s.mode));
+      WritePng(task.to,
+               GridImage(files, s.workspaceDrive, s.cellBase, LayerArgument(task.from), s.mode));
     } else {
       WriteHostFile(task.to, PictureFromPng(task.from, s.mode));
     }

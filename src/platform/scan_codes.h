@@ -11,6 +11,7 @@ inline constexpr int kAltQ = 16;
 inline constexpr int kAltE = 18;
 inline constexpr int kAltR = 19;
 inline constexpr int kAltT = 20;
+inline constexpr int kAltO = 24;
 inline constexpr int kAltP = 25;
 inline constexpr int kAltA = 30;
 inline constexpr int kAltS = 31;

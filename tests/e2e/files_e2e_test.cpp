@@ -13,8 +13,8 @@ namespace {
 using e2e::Ext;
 using e2e::Keys;
 
-constexpr int kF8 = 66;
-constexpr int kAltO = 24;
+using e2e::scan::kAltO;
+using e2e::scan::kF8;
 constexpr int kPictureBytes = 16391;
 
 // Draws a box (F2 "r") from (x, y) to (x + 30, y + 20) and keeps it.
@@ -174,7 +174,6 @@ TEST(FilesE2E, ClearPagesInScreenTwoDeletesNoCell) {
 TEST(FilesE2E, PanRoundTripOverFourWindowsLosesNoPixel) {
   e2e::ScratchDir dir;
   using namespace e2e::scan;
-  constexpr int kUp = 72;
   auto pan = [](Keys& keys, int key, int times) {
     for (int n = 0; n < times; ++n) {
       keys.push_back({Ext(kCtrlHome), 1});

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scan_codes.h"
 #include "shell/app_fixture.h"
 
 namespace tess::test {
 namespace {
 
-constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
-              kPgDn = 81, kF3 = 61, kCtrlHome = 119;
+using namespace scan;
 
 TEST(PanTargetTest, MovesWithTheirEdges) {
   struct Case {

@@ -11,11 +11,13 @@
 #include "files/picture_files.h"
 #include "files_fixture.h"
 #include "platform/keyboard.h"
+#include "platform/scan_codes.h"
 
 namespace tess::test {
 namespace {
 
-constexpr int kRight = 77, kLeft = 75;
+using scan::kLeft;
+using scan::kRight;
 
 class FileMenuTest : public FilesFixture {
  protected:
@@ -158,7 +160,8 @@ class LayerTest : public FileMenuTest {
   // Pixel (x, 10) of the combined page.
   int PagePixel(int x) {
     machine->display.ClearScreen();
-    machine->display.PlaceBlock(0, 0, app->store.pageImage, PlaceMode::kReplace);
+    machine->display.PlaceBlock(0, 0, BlockImage::FromWords(app->store.pageImage),
+                                PlaceMode::kReplace);
     return machine->display.ReadPoint(x, 10);
   }
 };

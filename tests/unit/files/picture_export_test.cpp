@@ -20,7 +20,8 @@ class PictureExportTest : public FilesFixture {
     machine->video.Clear();
     const int colours = mode == 2 ? 2 : 4;
     for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 320 * mode; x += 3) machine->video.SetPixel(mode, x, y, (x + y) % colours);
+      for (int x = 0; x < 320 * mode; x += 3)
+        machine->video.SetPixel(mode, x, y, (x + y) % colours);
     }
     SaveScreenPicture(*app, "P.PIC");
     return FileBytes("P.PIC");
