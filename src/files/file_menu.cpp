@@ -39,9 +39,7 @@ std::string AskKey(App& app, const std::string& question) {
 
 // "Enter " + prompt; an empty answer or "/" (a cancel) gives none.
 std::string AskName(App& app, const std::string& prompt) {
-  app.loop.ioText = prompt;
-  AskText(app);
-  const std::string& answer = app.loop.answerText;
+  std::string answer = AskText(app, prompt);
   return answer == "/" ? std::string() : answer;
 }
 

@@ -34,9 +34,8 @@ void CaptureAsPage(App& app) {
 // The working layer, asked until the answer is not negative.
 int AskWorkingLayer(App& app) {
   for (;;) {
-    app.loop.ioText = app.text.message(48);
-    AskText(app);
-    const int layer = WholePart(NumberValue(app.loop.answerText)) % kLayerModulus;
+    const std::string answer = AskText(app, app.text.message(48));
+    const int layer = WholePart(NumberValue(answer)) % kLayerModulus;
     if (layer >= 0) return layer;
     app.m.sound.Beep();
   }
@@ -86,9 +85,7 @@ void LayerCommand(App& app) {
   CaptureAsPage(app);
   if (t.currentLayer == 1) GoToTarget(app);
   for (;;) {
-    app.loop.ioText = app.text.message(49);
-    AskText(app);
-    const double v = NumberValue(app.loop.answerText);
+    const double v = NumberValue(AskText(app, app.text.message(49)));
     g.askedLayer = std::abs(WholePart(v)) % kLayerModulus;
     if (g.askedLayer == 0) break;
     CombineLayer(app, v);

@@ -69,10 +69,10 @@ void RevealEffect(App& app, int effect, std::span<const std::uint8_t> staged) {
 
 void RevealPicture(App& app, std::string_view name) {
   SettingsState& s = app.settings;
-  app.loop.ioText = app.text.message(50) + "[" + NumberText(s.revealDefault) + "]";
-  AskText(app);
-  const int effect = WholePart(NumberValue(app.loop.answerText));
-  if (!app.loop.answerText.empty() && effect >= 1 && effect <= kRevealEffects) {
+  const std::string answer =
+      AskText(app, app.text.message(50) + "[" + NumberText(s.revealDefault) + "]");
+  const int effect = WholePart(NumberValue(answer));
+  if (!answer.empty() && effect >= 1 && effect <= kRevealEffects) {
     s.revealDefault = effect;
   }
   app.tools.blockShown = 0;
