@@ -48,10 +48,12 @@ Entry RunScreen(App& app, ToolScreen id) {
   return app.commands.Run(id, app).value_or(Entry::kClearPoint);
 }
 
-// Ends the program as closing the window does; a recording in progress is kept.
+// Ends the program as closing the window does (the workspace copies of screens 1
+// and 2 written first); a recording in progress is kept.
 [[noreturn]] void LeaveProgram(App& app) {
   if (app.macro.macroRecording != 0) CloseMacro(app);
   app.m.files.CloseAll();
+  WriteWorkspaceCopies(app);
   throw ProgramExit{0};
 }
 

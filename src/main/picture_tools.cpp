@@ -11,6 +11,7 @@
 #include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/number_format.h"
+#include "platform/safe_write.h"
 #include "shell/app.h"
 #include "shell/configuration.h"
 #include "shell/text_table.h"
@@ -57,27 +58,6 @@ std::string ReadHostFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Written whole under a temporary name, then renamed over the old file.
-void WriteHostFile(const fs::path& path, const std::string& bytes) {
-  const fs::path temp = path.string() + ".part";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      throw ExportError("cannot write " + path.string());
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw ExportError("cannot write " + path.string());
-  }
-}
-
 int LayerArgument(const std::string& text) {
   const double v = NumberValue(text);
   if (text.empty() || v < 0 || v > 64 || v != static_cast<int>(v)) {
@@ -102,7 +82,7 @@ int RunPictureTask(const PictureTask& task) {
       WritePng(task.to,
                GridImage(files, s.workspaceDrive, s.cellBase, LayerArgument(task.from), s.mode));
     } else {
-      WriteHostFile(task.to, PictureFromPng(task.from, s.mode));
+      ReplaceFile(fs::path(task.to), PictureFromPng(task.from, s.mode));
     }
     return 0;
   } catch (const std::exception& e) {
