@@ -1,15 +1,13 @@
 #include "colour_blocks/block_file_io.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/safe_write.h"
 
 namespace tess {
 
@@ -28,23 +26,7 @@ std::string ReadWholeFile(const DosFiles& files, std::string_view name) {
 }
 
 void ReplaceDosFile(const DosFiles& files, std::string_view name, std::string_view bytes) {
-  const std::filesystem::path target = files.HostPath(name);
-  std::filesystem::path temporary = target;
-  temporary += ".$$$";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (!out) throw DosError(HostErrorKind(errno));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  const int writeErr = errno;
-  if (std::fclose(out) != 0 || !written) {
-    std::remove(temporary.c_str());
-    throw DosError(HostErrorKind(written ? errno : writeErr));
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, target, ec);
-  if (ec) {
-    std::remove(temporary.c_str());
-    throw DosError(HostErrorKind(ec.value()));
-  }
+  ReplaceFile(files.HostPath(name), bytes);
 }
 
 }  // namespace tess

@@ -14,8 +14,7 @@ std::string NameWithoutDrive(std::string_view typed, std::string_view extension)
 
 // The file's bytes, opened read-only; kind 53 when it is missing.
 std::string ReadWholeFile(const DosFiles& files, std::string_view name);
-// Writes a file under a temporary name and renames it over the old one, so a
-// failed write never leaves a half-written file behind.
+// Replaces a file through the safe write: a failed write keeps the old file whole.
 void ReplaceDosFile(const DosFiles& files, std::string_view name, std::string_view bytes);
 
 }  // namespace tess

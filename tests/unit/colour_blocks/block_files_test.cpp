@@ -1,6 +1,8 @@
 // Saving a block in the four formats chosen by the name, and loading it back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,9 @@ TEST_F(BlockFilesTest, EachExtensionChoosesItsFormat) {
   EXPECT_EQ(FileBytes("LIST.NUM"), NumberListFile::FromImage(image, 24).Encode());
   SaveAs("ANY.XYZ");
   EXPECT_EQ(FileBytes("ANY.XYZ"), FileBytes("LIST.NUM"));
-  EXPECT_FALSE(FileExists("PLAIN.BLK.$$$"));
+  // Only the five files: no temporary is left behind.
+  const auto entries = std::filesystem::directory_iterator(folder.path());
+  EXPECT_EQ(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)), 5);
 }
 
 TEST_F(BlockFilesTest, MemoryImageAndNumberListLoadBack) {
