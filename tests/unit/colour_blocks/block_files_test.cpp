@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +39,10 @@ class BlockFilesTest : public test::BlockFixture {
 
 TEST_F(BlockFilesTest, EachExtensionChoosesItsFormat) {
   CaptureSixteenByTen();
+  std::set<std::string> before;
+  for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+    before.insert(e.path().filename().string());
+  }
   const auto& image = app->store.imageBuffer;
   ASSERT_EQ(SaveAs("PLAIN"), Entry::kObjectReset);
   const std::string mem = FileBytes("PLAIN.BLK");
@@ -55,9 +59,13 @@ TEST_F(BlockFilesTest, EachExtensionChoosesItsFormat) {
   EXPECT_EQ(FileBytes("LIST.NUM"), NumberListFile::FromImage(image, 24).Encode());
   SaveAs("ANY.XYZ");
   EXPECT_EQ(FileBytes("ANY.XYZ"), FileBytes("LIST.NUM"));
-  // Only the five files: no temporary is left behind.
-  const auto entries = std::filesystem::directory_iterator(folder.path());
-  EXPECT_EQ(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)), 5);
+  // Only the five files are new: no temporary is left behind.
+  std::set<std::string> made;
+  for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+    if (!before.count(e.path().filename().string())) made.insert(e.path().filename().string());
+  }
+  EXPECT_EQ(made,
+            (std::set<std::string>{"ANY.XYZ", "LIST.NUM", "OTHER.BAS", "PLAIN.BLK", "PROG.BAS"}));
 }
 
 TEST_F(BlockFilesTest, MemoryImageAndNumberListLoadBack) {
