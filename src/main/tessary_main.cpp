@@ -63,7 +63,8 @@ void ReportMacroOnTerminal(tess::App& app, const tess::DosError& e) {
   if (where.empty()) {
     where = app.loop.fileName;
     try {
-      where = app.m.files.HostPath(where).string();
+      std::error_code ec;
+      where = fs::absolute(app.m.files.HostPath(where), ec).lexically_normal().string();
     } catch (const tess::DosError&) {
     }
   }

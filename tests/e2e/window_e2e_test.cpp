@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -213,9 +214,10 @@ std::optional<CircleSeen> FindCircle(const std::vector<std::uint32_t>& px, int w
 // A server that has just started may turn the first clients away: start again
 // while the program ends at once saying it found no display.
 pid_t StartOnce(const std::vector<std::string>& argv, const fs::path& dir,
-                const std::string& display) {
+                const std::string& display, std::map<std::string, std::string> env = {}) {
+  env["DISPLAY"] = display;
   for (int attempt = 0;; ++attempt) {
-    const pid_t pid = Spawn(argv, dir, {{"DISPLAY", display}}, dir / "out", dir / "err");
+    const pid_t pid = Spawn(argv, dir, env, dir / "out", dir / "err");
     int status = 0;
     pid_t ended = 0;
     for (int i = 0; i < 20 && ended == 0; ++i) {
@@ -291,5 +293,33 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowCase{"maximised", 1280, 1024, {"--size=1280x1024"}, 1280},
                     WindowCase{"fullscreen", 1920, 1080, {"--fullscreen"}, 1440}),
     [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// Sound that cannot be opened is no error: one line says so, the first time a tone is
+// asked for (here the beep of the error display), and nothing else reaches the terminal.
+TEST(WindowSound, NoSoundIsToldOnceWhenATonePlays) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+  e2e::ScratchDir dir;
+  VirtualScreen screen(dir.path(), 1024, 768);
+  ASSERT_FALSE(screen.display().empty());
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigNoMenu);
+  const pid_t program =
+      StartOnce({std::string(TESS_BIN_DIR) + "/tessary", "NOPE"}, dir.path(), screen.display(),
+                {{"SDL_AUDIODRIVER", "no-such-sound"}, {"TESSARY_DRIVE_B", dir.path().string()}});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline &&
+         e2e::ReadFile(dir / "err").find("no sound") == std::string::npos) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Stop(program);
+  const std::string err = e2e::ReadFile(dir / "err");
+  const std::string report =
+      "tessary: cannot play the macro " + (dir / "NOPE.MCR").string() + ": file not found\n";
+  ASSERT_EQ(err.rfind(report, 0), 0u) << err;
+  const std::string rest = err.substr(report.size());
+  EXPECT_EQ(rest.rfind("tessary: no sound (", 0), 0u) << rest;
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 1) << rest;
+  EXPECT_EQ(e2e::ReadFile(dir / "out"), "");
+}
 
 }  // namespace
