@@ -29,9 +29,6 @@ constexpr Uint64 kTitleMs = 500;       // the title follows the drawings drive t
 // Owns SDL's video subsystem for the life of the front end.
 struct SdlVideo {
   SdlVideo() {
-    // The window's own surface, not a renderer: on a machine without a GPU SDL would
-    // otherwise probe OpenGL (a software rasteriser of 50 MB) to decide.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int failed = 0;
     {
       // Display back ends that are tried and not found write to the terminal.
@@ -43,8 +40,12 @@ struct SdlVideo {
       SDL_Quit();
       CannotOpenWindow(why);
     }
-    // With no display SDL falls back to a window nobody can see; only take it when asked for.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // X11 gives the window's own surface directly; left alone, SDL would put an OpenGL
+    // renderer behind it, which without a GPU is a software rasteriser of 50 MB. Other
+    // back ends (Wayland) have no surface of their own and need the renderer.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // With no display SDL falls back to a window nobody can see; only take it when asked for.
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(requested && *requested)) {
       SDL_Quit();
