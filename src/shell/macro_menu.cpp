@@ -126,7 +126,7 @@ void OpenMacro(App& app) {
 
 void PlayHostMacro(App& app, const std::filesystem::path& path) {
   app.loop.fileName = path.filename().string();
-  app.loop.ioText = "r";
+  app.loop.ioText.assign(1, 'r');  // (as in HotKey: a literal trips a false GCC 12 warning)
   StartMacro(app, path);
 }
 
