@@ -3,6 +3,7 @@
 #include "files/file_menu.h"
 #include "files/page_grid.h"
 #include "files/settings_screen.h"
+#include "files/symbol_print.h"
 
 namespace tess {
 
@@ -12,6 +13,8 @@ void RegisterFiles(CommandTable& table) {
   table.Register(ToolCommand::kLayers, LayerCommand);
   table.Register(ToolCommand::kNextLayer, NextLayerCommand);
   table.Register(ToolCommand::kSaveWindowCells, SaveWindowCells);
+  table.Register(ToolScreen::kSymbolPrint, SymbolPrintCommand);
+  table.RegisterMenuAction(8, SymbolPrintBlock);
 }
 
 }  // namespace tess

@@ -57,7 +57,7 @@ void ReadPrinterDescription(App& app, int number, PrinterDescription& d) {
   PrinterDescription read;
   try {
     read.name = NextField(files);
-    NextField(files);  // always "10"; no reader needs it
+    read.lineEndText = NextField(files);
     read.widthText = NextField(files);
     for (auto& code : read.codes) code = NextField(files);
   } catch (...) {
@@ -74,7 +74,9 @@ void WritePrinterDescription(App& app, const PrinterDescription& d) {
   app.loop.fileName = name;
   DosFiles& files = app.m.files;
   files.OpenFile(kPrinterFile, name, OpenMode::kOutput);
-  std::vector<FieldValue> fields{Storable(d.name), std::string("10"), NumberText(d.printerWidth)};
+  std::vector<FieldValue> fields{Storable(d.name),
+                                 Storable(d.lineEndText.empty() ? "10" : d.lineEndText),
+                                 NumberText(d.printerWidth)};
   for (const auto& code : d.codes) fields.emplace_back(Storable(code));
   files.WriteFields(kPrinterFile, fields);
   files.CloseFile(kPrinterFile);

@@ -12,7 +12,8 @@ struct App;
 
 struct PrinterDescription {
   std::string name;
-  std::string widthText;  // field 3 as it stands in the file (" 80")
+  std::string lineEndText = "10";  // field 2: the symbol printout's line end as a code list
+  std::string widthText;           // field 3 as it stands in the file (" 80")
   int printerWidth = 0;
   std::array<std::string, 3> codes;  // raw bytes for 120, 96 and 80 characters per 80 columns
 };

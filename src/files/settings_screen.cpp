@@ -89,12 +89,19 @@ struct FieldRow {
   void (*store)(App&, Form&, const std::string&);
   std::string (*shown)(App&, Form&);
   After after = After::kShowValue;
+  bool (*accepts)(const std::string&) = nullptr;  // none: every text is stored
 };
+
+// A quote or a line break would end the quoted field in the description file early.
+bool FitsQuotedField(const std::string& typed) {
+  return ParseCodeList(typed).find_first_of("\"\r\n") == std::string::npos;
+}
 
 template <int kClass>
 FieldRow CodeRow() {
   return {[](App&, Form& f, const std::string& t) { f.printer.codes[kClass] = ParseCodeList(t); },
-          [](App&, Form& f) { return CodeListText(f.printer.codes[kClass]); }, After::kKeepTyped};
+          [](App&, Form& f) { return CodeListText(f.printer.codes[kClass]); }, After::kKeepTyped,
+          FitsQuotedField};
 }
 
 // Page 1 rows 1-12, then page 2 rows 1-6 (formPage 12).
@@ -211,8 +218,14 @@ void ShowPage1(App& app, Form& f) {
   for (int row = 1; row <= kPage1Rows; ++row) ShowValue(app, f, row, FieldOf(f, row).shown(app, f));
 }
 
-void StoreField(App& app, Form& f) {
+// False when the row refuses the text: it beeps, shows the value again and stays.
+bool StoreField(App& app, Form& f) {
   const FieldRow& field = FieldOf(f, f.formRow);
+  if (field.accepts && !field.accepts(f.formText)) {
+    app.m.sound.Beep();
+    ShowValue(app, f, f.formRow, field.shown(app, f));
+    return false;
+  }
   field.store(app, f, f.formText);
   switch (field.after) {
     case After::kShowValue:
@@ -225,6 +238,7 @@ void StoreField(App& app, Form& f) {
       PrinterPage(app, f);
       break;
   }
+  return true;
 }
 
 void SavePage(App& app, const Form& f) {
@@ -277,7 +291,7 @@ void EditRow(App& app, Form& f) {
       return;
     }
     if (key == kCrText) {
-      if (!f.formText.empty()) StoreField(app, f);
+      if (!f.formText.empty() && !StoreField(app, f)) return;
       f.formRow = f.formRow % f.formRows + 1;
       return;
     }

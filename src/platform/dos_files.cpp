@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/number_format.h"
@@ -60,6 +61,9 @@ struct DosFiles::OpenFileState {
   std::FILE* fp = nullptr;                       // append, random and the printer
   std::unique_ptr<FileReplacement> replacement;  // output
   bool pipe = false;
+  bool printer = false;
+  long printoutStart = 0;  // size of a printer file before this printout
+  std::function<void(std::string_view)> device;
   std::string data;  // an input file is read whole at opening
   std::size_t pos = 0;
   std::size_t textEnd = 0;  // end of its text: a final Ctrl-Z is not part of it
@@ -93,6 +97,10 @@ struct DosFiles::OpenFileState {
       replacement->Write(bytes);
       return;
     }
+    if (printer) {
+      Print(bytes);
+      return;
+    }
     const long before = pipe ? 0 : std::ftell(fp);
     const long oldSize = pipe ? 0 : Size();
     if (!pipe) std::fseek(fp, before, SEEK_SET);  // a write may follow a read only after a seek
@@ -108,6 +116,31 @@ struct DosFiles::OpenFileState {
       std::fseek(fp, before, SEEK_SET);
     }
     FailErrno(err);
+  }
+
+  // A half printout left in a printer file would later pass for a whole one.
+  void Print(std::string_view bytes) {
+    if (device) {
+      device(bytes);
+      return;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size() && std::fflush(fp) == 0) {
+      return;
+    }
+    std::clearerr(fp);
+    if (!pipe) {
+      [[maybe_unused]] const int ignored = ftruncate(fileno(fp), printoutStart);  // best effort
+      std::fseek(fp, printoutStart, SEEK_SET);
+    }
+    Fail(ErrorKind::kDeviceFault);
+  }
+
+  // Only a printer command that read everything and ended well has printed.
+  void FinishPrintout() {
+    std::FILE* const f = std::exchange(fp, nullptr);
+    if (!f) return;
+    const int rc = pipe ? pclose(f) : std::fclose(f);
+    if (rc != 0) Fail(ErrorKind::kDeviceFault);
   }
 };
 
@@ -193,17 +226,22 @@ void DosFiles::OpenAt(int number, const fs::path& path, OpenMode mode, int recor
 void DosFiles::OpenPrinter(int number) {
   auto state = std::make_unique<OpenFileState>();
   state->mode = OpenMode::kOutput;
-  if (!printer_.spec.empty() && printer_.spec[0] == '|') {
+  state->printer = true;
+  if (printer_.device) {
+    state->device = printer_.device;
+  } else if (!printer_.spec.empty() && printer_.spec[0] == '|') {
     std::signal(SIGPIPE, SIG_IGN);  // a printer command that quits must not end the program
     state->fp = popen(printer_.spec.c_str() + 1, "w");
     if (!state->fp) Fail(ErrorKind::kDeviceUnavailable);
     state->pipe = true;
   } else {
-    state->path = printer_.spec;
+    const fs::path spec = printer_.spec;
+    state->path = spec.is_relative() ? drives_.current / spec : spec;
     state->fp = std::fopen(state->path.c_str(), printerUsed_ ? "ab" : "wb");
-    if (!state->fp) FailErrno(errno);
+    if (!state->fp) Fail(ErrorKind::kDeviceUnavailable);  // a missing folder, a folder, no rights
+    state->printoutStart = state->Size();
   }
-  std::setvbuf(state->fp, nullptr, _IONBF, 0);
+  if (state->fp) std::setvbuf(state->fp, nullptr, _IONBF, 0);
   printerUsed_ = true;
   open_[number] = std::move(state);
 }
@@ -214,6 +252,7 @@ void DosFiles::CloseFile(int number) {
   const std::unique_ptr<OpenFileState> state = std::move(it->second);
   open_.erase(it);
   if (state->replacement) state->replacement->Commit();
+  if (state->printer) state->FinishPrintout();
 }
 
 void DosFiles::CloseAll() {
@@ -297,7 +336,7 @@ bool DosFiles::EndOfFile(int number) {
   OpenFileState& s = Get(number);
   if (s.mode == OpenMode::kInput) return s.AtTextEnd();
   if (s.replacement) return true;  // output only grows at its end
-  return s.pipe || std::ftell(s.fp) >= s.Size();
+  return s.printer || s.pipe || std::ftell(s.fp) >= s.Size();
 }
 
 std::string DosFiles::ReadRecord(int number, long record) {

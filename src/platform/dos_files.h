@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,9 +52,16 @@ enum class OpenMode { kInput, kOutput, kAppend, kRandom, kRandomRead };
 
 using FieldValue = std::variant<double, std::string>;
 
-// Where "LPT1:" bytes go: a file, or a command's standard input ("|command").
+// Where "LPT1:" bytes go: a file (a relative name lies in the current drive's
+// folder), or a command's standard input ("|command"). Whatever goes wrong on the
+// way is a printer fault (kinds 24, 25, 27, 68), never a disk error.
 struct PrinterTarget {
+  PrinterTarget() = default;
+  explicit PrinterTarget(std::string target) : spec(std::move(target)) {}
   std::string spec = "LPT1.PRN";
+  // A printer of the caller's own instead (tests: one that runs out of paper);
+  // it takes every write and may raise a device error.
+  std::function<void(std::string_view bytes)> device;
   static PrinterTarget FromEnvironment();
 };
 
@@ -63,13 +72,16 @@ class DosFiles {
   DosFiles(const DosFiles&) = delete;
   DosFiles& operator=(const DosFiles&) = delete;
 
-  // Opening "LPT1:" for output reaches the printer target.
+  // Opening "LPT1:" for output reaches the printer target.  A printer that cannot be
+  // opened is kind 68; a failed write is kind 25 and takes the printout so far out of
+  // a printer file again.
   void OpenFile(int number, std::string_view name, OpenMode mode, int recordLength = 128);
   // The same for a host path found outside the drives (the program's data folder).
   void OpenHostFile(int number, const std::filesystem::path& path, OpenMode mode,
                     int recordLength = 128);
   // Closing a file opened for output puts its new contents in place of the old file;
   // a failure there raises the error and keeps the old file.
+  // Closing the printer waits for a printer command: one that failed is kind 25.
   void CloseFile(int number);
   // Closes every file; a failing replacement keeps its old file, silently.
   void CloseAll();
@@ -103,6 +115,8 @@ class DosFiles {
   const DriveMap& drives() const { return drives_; }
   // Makes a drive letter name a host folder from now on.
   void MapDrive(char letter, const std::filesystem::path& folder);
+  // Printouts from now on go to this target.
+  void SetPrinterTarget(PrinterTarget printer) { printer_ = std::move(printer); }
   std::filesystem::path HostPath(std::string_view name) const;
 
  private:

@@ -172,6 +172,27 @@ TEST_F(SettingsTest, CodesTypedOnPageTwoAreSavedAndShownAgainAsNumbers) {
   EXPECT_EQ(Value(4, kPage2Column, 20), " 27  15");
 }
 
+class CountingAudio : public AudioSink {
+ public:
+  void Play(const std::vector<Tone>&, bool) override { ++plays; }
+  int plays = 0;
+};
+
+TEST_F(SettingsTest, CodesWithAQuoteOrALineBreakAreRefusedWithABeep) {
+  CountingAudio audio;
+  machine->sound.SetSink(audio);
+  WriteFile("TPRN1.PRD", kDot);
+  // 34 is the quote, 13 and 10 break the line (290 is 34 again); each is refused
+  // and the row stays.
+  TypeIntoOpenForm(
+      Keys(ToRow(12), {"1",    kEnter, kEnter, kEnter, kEnter, "2",   "7",    " ",   "3", "4",
+                       kEnter, "1",    "3",    kEnter, "1",    "0",   kEnter, "2",   "9", "0",
+                       kEnter, "6",    "5",    kEnter, kCtrlS, kBack, "1",    kEnter}));
+  EXPECT_EQ(audio.plays, 4);
+  EXPECT_EQ(FileBytes("TPRN1.PRD"), "\"Dot\",\"10\",\" 80\",\"A\",\"\",\"\"\r\n");
+  EXPECT_EQ(Value(4, kPage2Column, 20), " 65");
+}
+
 TEST_F(SettingsTest, NameAndWidthTypedOnPageTwoGoIntoTheFile) {
   TypeAndLeave(Keys(ToRow(12), {"2", kEnter, kEnter, "L", "Q", kEnter, "1", "3", "6", kEnter,
                                 kEnter, kEnter, "3", "2", kEnter, kCtrlS, kEsc}));

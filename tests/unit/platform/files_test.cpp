@@ -366,6 +366,76 @@ TEST_F(DosFilesTest, PrinterCommandReceivesTheBytes) {
   EXPECT_EQ(Get("spooled"), std::string("\x1B@line\r\n\x00", 9));
 }
 
+// Sends a printout and closes the printer; the kind of the first failure, 0 when none.
+int PrintKind(DosFiles& files, std::string_view bytes) {
+  return KindOf([&] {
+    files.OpenFile(1, "LPT1:", OpenMode::kOutput);
+    files.WriteBytes(1, bytes);
+    files.CloseFile(1);
+  });
+}
+
+TEST_F(DosFilesTest, PrinterThatCannotTakeThePrintoutIsADeviceFault) {
+  const std::string page(100000, 'x');  // more than a pipe holds
+  const struct {
+    const char* spec;
+    int kind;
+  } cases[] = {
+      {"missing/LPT1.PRN", 68},         // a folder that does not exist
+      {"b", 68},                        // a folder, not a file
+      {"|exit 3", 25},                  // a command that quits without reading
+      {"|head -c 10 >/dev/null", 25},   // one that stops reading part way
+      {"|cat >/dev/null; exit 1", 25},  // one that reads it all but fails
+      {"|cat >/dev/null", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spec);
+    DosFiles printer(files().drives(), PrinterTarget{c.spec});
+    EXPECT_EQ(PrintKind(printer, page), c.kind);
+    printer.CloseAll();
+  }
+}
+
+TEST_F(DosFilesTest, FullPrinterFileIsAFaultAndKeepsNoHalfPrintout) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  DosFiles full(files().drives(), PrinterTarget{"/dev/full"});
+  EXPECT_EQ(PrintKind(full, "abc"), 25);
+  full.CloseAll();
+
+  // A disk that fills up part way: the earlier printout stays, the broken one goes.
+  EXPECT_EQ(PrintKind(files(), "first"), 0);
+  files().OpenFile(1, "LPT1:", OpenMode::kOutput);
+  files().WriteBytes(1, "half ");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 20;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int kind = KindOf([&] { files().WriteBytes(1, "of a printout too long"); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(kind, 25);
+  files().CloseAll();
+  EXPECT_EQ(Get("LPT1.PRN"), "first");
+}
+
+TEST_F(DosFilesTest, PrinterOfTheCallersOwnTakesTheWritesAndItsErrors) {
+  std::string got;
+  PrinterTarget paper;
+  paper.device = [&](std::string_view bytes) {
+    if (got.size() >= 3) throw DosError(ErrorKind::kOutOfPaper);
+    got += bytes;
+  };
+  files().SetPrinterTarget(paper);
+  files().OpenFile(1, "LPT1:", OpenMode::kOutput);
+  files().WriteBytes(1, "abc");
+  EXPECT_EQ(KindOf([&] { files().WriteBytes(1, "d"); }), 27);
+  files().CloseFile(1);
+  EXPECT_EQ(got, "abc");
+  EXPECT_FALSE(fs::exists(dir_ / "LPT1.PRN"));
+}
+
 TEST_F(DosFilesTest, PrinterTargetFromEnvironment) {
   const char* before = std::getenv("TESSARY_PRINTER");
   const std::string saved = before ? before : "";
