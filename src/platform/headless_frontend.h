@@ -4,24 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/frontend.h"
+#include "platform/key_records.h"
 
 namespace tess {
-
-// One record of a key file: a key (or a typed line) and how often it is typed.
-struct KeyRecord {
-  std::string key;
-  std::uint64_t count = 1;
-  bool operator==(const KeyRecord&) const = default;
-};
-
-// Splits key-file bytes into records: the key is every byte up to "|", the
-// count the rest of the line up to the carriage return.
-std::vector<KeyRecord> ParseKeyFile(const std::string& bytes);
 
 class HeadlessFrontend : public Frontend {
  public:
@@ -40,10 +30,12 @@ class HeadlessFrontend : public Frontend {
  private:
   std::optional<std::string> NextKey();
 
-  std::vector<KeyRecord> records_;
-  std::size_t record_ = 0;
-  std::uint64_t typed_ = 0;  // presses of the current record done so far
-  std::size_t char_ = 0;     // position within a typed line
+  bool NextRecord();
+
+  std::unique_ptr<KeyRecordFile> file_;  // read as the keys are typed
+  std::string key_;                      // the current record's key
+  std::uint64_t presses_ = 0;            // presses of it still to type
+  std::size_t char_ = 0;                 // position within a typed line
   bool holdAtEnd_ = false;
   bool holdAnnounced_ = false;
   SilentAudio audio_;

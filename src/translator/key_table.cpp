@@ -9,12 +9,14 @@ std::optional<int> KeyTable::Find(std::string_view name) const {
   for (int code = 1; code < kKeyCodeCount; ++code) {
     if (keyNames[code] == name) return code;
   }
+  if (keyNames[0] == name) return 0;
   return std::nullopt;
 }
 
 KeyTableRead ParseKeyTable(std::string_view text) {
   KeyTable table;
-  table.keyNames[0] = "ZERO";
+  // Padded like every other name, so that the text form can be read back.
+  table.keyNames[0] = "ZERO      ";
   int code = 1;
   std::size_t pos = 0;
   while (code < kKeyCodeCount && pos < text.size()) {

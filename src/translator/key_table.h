@@ -17,7 +17,7 @@ inline constexpr int kKeyNameWidth = 10;
 struct KeyTable {
   std::array<std::string, kKeyCodeCount> keyNames;
 
-  // Lowest code 1-387 whose name equals the text as a whole; code 0 is never searched.
+  // Lowest code 1-387 whose name equals the text as a whole, else code 0 ("ZERO").
   std::optional<int> Find(std::string_view name) const;
 };
 

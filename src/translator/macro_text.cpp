@@ -1,10 +1,13 @@
 #include "translator/macro_text.h"
 
+#include "platform/key_records.h"
+
 namespace tess {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kUnpaddedZero = "ZERO|";
 
 // The key name of a record's key bytes, or none when the record is a text record.
 std::optional<int> KeyCodeOf(std::string_view key) {
@@ -23,48 +26,38 @@ std::string NoteForUnnamed(std::string_view key, int line) {
          std::string(kTextMarker) + " line";
 }
 
-// Reads the count behind a "|": up to the CR, whose LF is skipped.
-std::string_view ReadRest(std::string_view macro, std::size_t& pos) {
-  const std::size_t end = macro.find('\r', pos);
-  std::string_view rest = macro.substr(pos, end == std::string_view::npos ? end : end - pos);
-  pos = end == std::string_view::npos ? macro.size() : end + 1;
-  if (pos < macro.size() && macro[pos] == '\n') ++pos;
-  return rest;
+void AppendRecord(const KeyLine& record, int line, const KeyTable& table,
+                  MacroToTextResult& result) {
+  const std::string& key = record.key;
+  if (const auto code = KeyCodeOf(key)) {
+    result.text += table.keyNames[*code];
+  } else {
+    if (key.size() == 2 && key[0] == '\0') result.notes.push_back(NoteForUnnamed(key, line));
+    result.text += std::string(kTextMarker) + "|" + key;
+  }
+  result.text += "|";
+  result.text += record.rest;
 }
 
 }  // namespace
 
+// Lines and records are split exactly as tessary splits them when it plays the macro.
 MacroToTextResult MacroToText(std::string_view macro, const KeyTable& table) {
   MacroToTextResult result;
-  std::string key;
+  KeyRecordReader reader;
   int line = 0;
-  std::size_t pos = 0;
-  while (pos < macro.size()) {
-    const char byte = macro[pos++];
-    if (byte == '|') {
-      const std::string_view rest = ReadRest(macro, pos);
-      ++line;
-      if (const auto code = KeyCodeOf(key)) {
-        result.text += table.keyNames[*code];
-      } else {
-        if (key.size() == 2 && key[0] == '\0') result.notes.push_back(NoteForUnnamed(key, line));
-        result.text += std::string(kTextMarker) + "|" + key;
-      }
-      result.text += "|";
-      result.text += rest;
-      result.text += kLineEnd;
-      key.clear();
-    } else if (byte == '\n' && !key.empty()) {
-      // A line without "|": copied as it stood, less its carriage return.
-      ++line;
-      key.pop_back();
-      result.text += key;
-      result.text += kLineEnd;
-      key.clear();
+  auto append = [&](const std::optional<KeyLine>& l) {
+    if (!l) return;
+    ++line;
+    if (l->plain) {
+      result.text += l->key;  // a line without "|" is copied as it stood
     } else {
-      key += byte;
+      AppendRecord(*l, line, table, result);
     }
-  }
+    result.text += kLineEnd;
+  };
+  for (const char byte : macro) append(reader.Put(byte));
+  append(reader.Finish());
   return result;
 }
 
@@ -88,6 +81,10 @@ std::string_view NextLine(std::string_view text, std::size_t& pos) {
 bool ConvertLine(std::string_view line, const KeyTable& table, TextToMacroResult& result) {
   if (line.find('|') == std::string_view::npos) {
     result.macro += line;
+  } else if (line.starts_with(kUnpaddedZero)) {
+    // Byte 0 as earlier versions wrote it, with its name unpadded.
+    result.macro += '\0';
+    result.macro += line.substr(kUnpaddedZero.size() - 1);
   } else if (line.size() < static_cast<std::size_t>(kKeyNameWidth)) {
     result.error = TextError::kShortLine;
     result.errorName = std::string(line);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <optional>
 
 #include "platform/errors.h"
@@ -12,44 +11,9 @@
 
 namespace tess {
 
-// Shows the key bytes as numbers, since many are control characters.
-void PrintTo(const KeyRecord& r, std::ostream* os) {
-  *os << "{";
-  for (const unsigned char c : r.key) *os << static_cast<int>(c) << " ";
-  *os << "x" << r.count << "}";
-}
-
 namespace {
 
 using namespace std::string_literals;
-
-struct ParseCase {
-  std::string bytes;
-  std::vector<KeyRecord> records;
-};
-
-class KeyFileParsing : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(KeyFileParsing, Records) {
-  EXPECT_EQ(ParseKeyFile(GetParam().bytes), GetParam().records);
-}
-
-constexpr auto kHuge = std::numeric_limits<std::uint64_t>::max();
-
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, KeyFileParsing,
-    ::testing::Values(ParseCase{"a|3\r\n", {{"a", 3}}},
-                      ParseCase{"\0M|5\r\nx|12\r\n"s, {{"\0M"s, 5}, {"x", 12}}},
-                      ParseCase{"\r\n|1\r\n", {{"\r\n", 1}}},  // line end bytes are keys too
-                      ParseCase{"\"|2\r\n", {{"\"", 2}}},      // the quote is typed, not skipped
-                      ParseCase{"ab\"c|1\r\n", {{"ab\"c", 1}}},
-                      ParseCase{"\x11|1\r\n", {{"\x1A", 1}}},  // stored Ctrl-Q is Ctrl-Z
-                      ParseCase{"x|\r\ny|abc\r\n", {{"x", 1}, {"y", 1}}},  // no digits: once
-                      ParseCase{"x| 7z\r\n", {{"x", 7}}},
-                      ParseCase{"x|0\r\ny|-2\r\n|4\r\nz|1\r\n", {{"z", 1}}},  // nothing to type
-                      ParseCase{"x|99999999999999999999999\r\n", {{"x", kHuge}}},
-                      ParseCase{"a|2\nb|3\r\n", {{"a", 2}}},  // no CR: the count runs on
-                      ParseCase{"a|1\r\nno bar here", {{"a", 1}}}, ParseCase{"a|4", {{"a", 4}}}));
 
 class HeadlessTest : public ::testing::Test {
  protected:
@@ -87,6 +51,29 @@ TEST_F(HeadlessTest, TypesKeysInOrderThenExitsWithStatus3) {
   EXPECT_EQ(status, 3);
 }
 
+// The key-file reader follows the macro rules: last "|", digits only, any line end.
+TEST_F(HeadlessTest, KeyFilesReadLikeMacros) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"a|1e1\r\nb|1\r\n", {"a", "b"}},
+      {"a|&H10\r\nb|1\r\n", {"a", "b"}},
+      {"a|0\r\nb|-5\r\n", {"a", "b"}},
+      {"a|2\nb|1\nc|1\n", {"a", "a", "b", "c"}},
+      {"a|1\rb|2\r", {"a", "b", "b"}},
+      {"\x11|1\r\n", {"\x1A"}},
+      {"\0||2\r\n\0\"|1\r\n"s, {"\0|"s, "\0|"s, "\0\""s}},
+      {"|3\r\nno bar\r\nx|1", {"x"}},
+  };
+  for (const Case& c : cases) {
+    HeadlessFrontend fe(KeyFile(c.bytes));
+    int status = -1;
+    EXPECT_EQ(TypedKeys(fe, status), c.keys) << c.bytes;
+  }
+}
+
 TEST_F(HeadlessTest, NoKeyFileExitsAtTheFirstWait) {
   HeadlessFrontend fe;
   int status = -1;
@@ -103,6 +90,12 @@ TEST_F(HeadlessTest, OneKeyPerWaitAndNoneWhileAKeyIsWaiting) {
   fe.Wait(m, 0);
   EXPECT_EQ(m.keyboard.Size(), 1u);
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(m.WaitKey(), "x");
+}
+
+TEST_F(HeadlessTest, HugeCountsStopAtTheRepeatLimit) {
+  HeadlessFrontend fe(KeyFile("x|99999999999999999999\r\n"));
+  int status = -1;
+  EXPECT_EQ(TypedKeys(fe, status).size(), kMaxKeyRepeat);
 }
 
 TEST_F(HeadlessTest, UnreadableKeyFileFailsBeforeTheStart) {

@@ -22,7 +22,7 @@ TEST(KeyTableParse, AcceptsEachLineEndAndIgnoresExtraLines) {
   for (const std::string end : {"\r\n", "\r", "\n"}) {
     const KeyTableRead read = ParseKeyTable(NumberedTable(390, end));
     ASSERT_TRUE(read.table) << "line end of " << end.size() << " bytes";
-    EXPECT_EQ(read.table->keyNames[0], "ZERO");
+    EXPECT_EQ(read.table->keyNames[0], "ZERO      ");
     EXPECT_EQ(read.table->keyNames[1], "K1");
     EXPECT_EQ(read.table->keyNames[387], "K387");
   }
@@ -43,9 +43,9 @@ TEST(KeyTableParse, ShortTableReportsHowManyLinesItHeld) {
   EXPECT_EQ(ParseKeyTable(std::string("\0\xff\x01junk", 7)).linesFound, 1);
 }
 
-TEST(KeyTableFind, WholeStringsLowestCodeFirstAndNeverZero) {
+TEST(KeyTableFind, WholeStringsLowestCodeFirstAndZeroLast) {
   KeyTable table;
-  table.keyNames[0] = "ZERO";
+  table.keyNames[0] = "ZERO      ";
   table.keyNames[5] = "Same      ";
   table.keyNames[300] = "Same      ";
   table.keyNames[7] = "Short";
@@ -53,6 +53,9 @@ TEST(KeyTableFind, WholeStringsLowestCodeFirstAndNeverZero) {
   EXPECT_EQ(table.Find("Short"), 7);
   EXPECT_FALSE(table.Find("Short     "));
   EXPECT_FALSE(table.Find("ZERO"));
+  EXPECT_EQ(table.Find("ZERO      "), 0);
+  table.keyNames[9] = "ZERO      ";
+  EXPECT_EQ(table.Find("ZERO      "), 9);
 }
 
 TEST(KeyTableLoad, MissingAndShortFilesSayWhy) {

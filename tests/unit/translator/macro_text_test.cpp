@@ -36,6 +36,12 @@ const RecordCase kRecords[] = {
     {"plain line", "no bar here\r\n", "no bar here\r\n"},
     {"empty plain line", "\r\n", "\r\n"},
     {"rest kept as it stood", "q|007 x\r\n", "q         |007 x\r\n"},
+    {"Alt-5 is scan code 124", Ext(124) + "|2\r\n", "Alt-5     |2\r\n"},
+    {"Alt-G keeps its quote", Ext(34) + "|1\r\n", "Alt-G     |1\r\n"},
+    {"byte 0 alone", "\0|2\r\n"s, "ZERO      |2\r\n"},
+    {"byte 0 and scan code 10", Ext(10) + "|1\r\n", "Scan010   |1\r\n"},
+    {"typed line with a bar", "a|b|1\r\n", "***TEXT***|a|b|1\r\n"},
+    {"Enter then Ctrl-J", "\r|1\r\n\n|3\r\n", "Enter     |1\r\nCtrl-J    |3\r\n"},
 };
 
 TEST(MacroTextConversion, EachRecordBothWays) {
@@ -52,13 +58,11 @@ TEST(MacroTextConversion, EachRecordBothWays) {
 TEST(MacroTextConversion, EveryOneByteAndExtendedKeyRoundTrips) {
   std::string macro;
   for (int byte = 1; byte <= 255; ++byte) {
-    if (byte == '|') continue;  // never stored as a key
+    if (byte == '|') continue;  // never stored as a key: it is recorded as Left
     macro += static_cast<char>(byte) + "|"s + std::to_string(byte) + "\r\n";
   }
-  for (int scan = 1; scan <= 132; ++scan) {
-    // Scan bytes 10 and 124 read as a line end and a separator: the layout cannot carry them.
-    if (scan != '\n' && scan != '|') macro += Ext(scan) + "|1\r\n";
-  }
+  for (int scan = 1; scan <= 132; ++scan) macro += Ext(scan) + "|1\r\n";
+  macro += "\0|1\r\n"s;
   const MacroToTextResult text = MacroToText(macro, ShippedTable());
   EXPECT_TRUE(text.notes.empty());
   const TextToMacroResult back = TextToMacro(text.text, ShippedTable());
@@ -78,13 +82,24 @@ TEST(MacroToText, UnnamedScanCodesBecomeTextRecordsWithANote) {
   }
 }
 
-TEST(MacroToText, ByteZeroIsZeroAndIsNotMatchedOnTheWayBack) {
-  const MacroToTextResult text = MacroToText("\0|2\r\n"s, ShippedTable());
-  EXPECT_EQ(text.text, "ZERO|2\r\n");
-  const TextToMacroResult back = TextToMacro(text.text, ShippedTable());
-  EXPECT_NE(back.error, TextError::kNone);
-  EXPECT_EQ(back.macro, "");
-  EXPECT_EQ(ErrorMessage(back).rfind("Error  ZERO|2 not matched", 0), 0u);
+TEST(MacroToText, LineEndsAreReadAsTessaryReadsThem) {
+  const struct {
+    const char* what;
+    std::string macro;
+    std::string text;
+  } cases[] = {
+      {"LF only", "a|1\nb|2\n", "a         |1\r\nb         |2\r\n"},
+      {"CR only", "a|1\rb|2\r", "a         |1\r\nb         |2\r\n"},
+      {"Enter in an LF file", "\r|1\na|1\n", "Enter     |1\r\na         |1\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MacroToText(c.macro, ShippedTable()).text, c.text) << c.what;
+}
+
+TEST(TextToMacro, ByteZeroAsEarlierVersionsWroteIt) {
+  const TextToMacroResult back = TextToMacro("ZERO|2\r\n", ShippedTable());
+  EXPECT_EQ(back.error, TextError::kNone);
+  EXPECT_EQ(back.macro, "\0|2\r\n"s);
 }
 
 TEST(MacroToText, MalformedInputNeverLosesItsShape) {
