@@ -1,19 +1,40 @@
 #include "dayset/date_rules.h"
 
 #include <cstdio>
-
-#include "platform/clock.h"
+#include <tuple>
 
 namespace tess {
 
 namespace {
 
+// The years the date setting accepts.
+constexpr CivilDate kFirstDate{1980, 1, 1};
+constexpr CivilDate kLastDate{2099, 12, 31};
+
 bool HasSeparator(std::string_view text) {
   return text.find_first_of("-/") != std::string_view::npos;
 }
 
-std::string_view LastTwo(std::string_view text) {
-  return text.size() < 2 ? text : text.substr(text.size() - 2);
+bool Before(const CivilDate& a, const CivilDate& b) {
+  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+}
+
+CivilDate Accepted(const CivilDate& d) {
+  if (Before(d, kFirstDate)) return kFirstDate;
+  if (Before(kLastDate, d)) return kLastDate;
+  return d;
+}
+
+std::string YearText(std::string_view shownDate) {
+  const std::size_t dash = shownDate.find_last_of("-/");
+  return std::string(dash == std::string_view::npos ? shownDate : shownDate.substr(dash + 1));
+}
+
+// A year of exactly two digits gets the given century in front.
+std::string WithCentury(std::string text, int century) {
+  const std::size_t sep = text.find_last_of("-/");
+  if (sep == std::string::npos || text.size() - sep - 1 != 2) return text;
+  return text.substr(0, sep + 1) + std::to_string(century) + text.substr(sep + 1);
 }
 
 }  // namespace
@@ -25,15 +46,14 @@ std::string FileDateText(std::uint16_t packed) {
   return buf;
 }
 
-std::string ChooseShownDate(std::string_view systemDate, std::string_view fileDate) {
-  if (systemDate > fileDate && !(LastTwo(systemDate) < LastTwo(fileDate))) {
-    return std::string(systemDate);
-  }
-  return std::string(fileDate);
+CivilDate ChooseShownDate(const CivilDate& systemDate, const CivilDate& fileDate) {
+  const CivilDate system = Accepted(systemDate);
+  const CivilDate file = Accepted(fileDate);
+  return Before(file, system) ? system : file;
 }
 
 std::string BuildNewDate(std::string_view answer, std::string_view shownDate) {
-  const std::string year(LastTwo(shownDate));
+  const std::string year = YearText(shownDate);
   if (answer.empty()) return std::string(shownDate);
   if (!HasSeparator(answer)) {
     return std::string(shownDate.substr(0, 2)) + "-" + std::string(answer) + "-" + year;
@@ -42,6 +62,11 @@ std::string BuildNewDate(std::string_view answer, std::string_view shownDate) {
     return std::string(answer) + "/" + year;
   }
   return std::string(answer);
+}
+
+std::optional<CivilDate> AnswerDate(std::string_view answer, const CivilDate& shownDate) {
+  const std::string shown = FileDateText(PackDosDate(shownDate));
+  return ParseDosDate(WithCentury(BuildNewDate(answer, shown), shownDate.year / 100));
 }
 
 }  // namespace tess

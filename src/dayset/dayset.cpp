@@ -21,7 +21,7 @@ bool SameDate(const CivilDate& a, const CivilDate& b) {
 }
 
 // Asks until the answer makes a valid date; none at the end of input.
-std::optional<CivilDate> AskNewDate(DaysetIo& io, const std::string& shownDate) {
+std::optional<CivilDate> AskNewDate(DaysetIo& io, const CivilDate& shownDate) {
   for (;;) {
     io.out << "Enter new date: " << std::flush;
     std::string answer;
@@ -31,25 +31,21 @@ std::optional<CivilDate> AskNewDate(DaysetIo& io, const std::string& shownDate) 
     }
     if (!answer.empty() && answer.back() == '\r') answer.pop_back();
     if (io.echoAnswers) io.out << answer << "\n";
-    if (const auto date = ParseDosDate(BuildNewDate(answer, shownDate))) return date;
+    if (const auto date = AnswerDate(answer, shownDate)) return date;
     io.out << "Invalid date\n";
   }
 }
 
-// A clock that already shows the date needs no setting, and so no privilege.
-int SetClock(DaysetIo& io, Clock& clock, const CivilDate& date,
-             const std::filesystem::path& ownFile) {
-  if (SameDate(clock.Today(), date)) return kDaysetDone;
+// A clock that already shows the date needs no setting, and so no privilege;
+// false when the clock refused.
+bool SetClock(Clock& clock, const CivilDate& date) {
+  if (SameDate(clock.Today(), date)) return true;
   try {
     clock.SetToday(date);
   } catch (const DosError&) {
-    io.err << "Cannot set the system date: this needs root or the CAP_SYS_TIME capability; "
-              "the date is kept for the next run (to set it, run dayset with sudo, or give "
-              "it the capability once: sudo setcap cap_sys_time+ep "
-           << ownFile.string() << ")\n";
-    return kDaysetKeptOnly;
+    return false;
   }
-  return kDaysetDone;
+  return true;
 }
 
 bool OwnedByUser(const std::filesystem::path& file) {
@@ -57,25 +53,35 @@ bool OwnedByUser(const std::filesystem::path& file) {
   return stat(file.c_str(), &info) != 0 || info.st_uid == geteuid();
 }
 
+// The clock refused: why, whether the date is kept, and how to allow it.
+void ReportNoRight(DaysetIo& io, const std::filesystem::path& ownFile, bool kept) {
+  io.err << "Cannot set the system date: this needs root or the CAP_SYS_TIME capability"
+         << (kept ? "; the date is kept for the next run" : "")
+         << " (to set it, run dayset with sudo, or give it the capability once: sudo setcap "
+            "cap_sys_time+ep "
+         << ownFile.string() << ")\n";
+}
+
 }  // namespace
 
 int RunDayset(DaysetIo& io, Clock& clock, const std::filesystem::path& ownFile) {
   io.out << "DAYSET\n\n";
-  const std::string systemDate = DateText(clock);
   const auto stamp = StampDate(ownFile);
   if (!stamp) {
     io.err << ownFile.string() << " not found\n";
     return kDaysetFailed;
   }
-  const std::string shownDate = ChooseShownDate(systemDate, FileDateText(PackDosDate(*stamp)));
-  io.out << "Current date is: " << shownDate << "\n";
+  const CivilDate shownDate = ChooseShownDate(clock.Today(), *stamp);
+  io.out << "Current date is: " << FileDateText(PackDosDate(shownDate)) << "\n";
   const auto date = AskNewDate(io, shownDate);
   if (!date) {
     io.err << "No date entered; nothing changed\n";
     return kDaysetFailed;
   }
-  const int status = SetClock(io, clock, *date, ownFile);
+  const bool clockSet = SetClock(clock, *date);
+  // Only a stamp that took says that the date is kept.
   if (const std::string reason = Restamp(ownFile, *date); !reason.empty()) {
+    if (!clockSet) ReportNoRight(io, ownFile, false);
     io.err << "Cannot keep the date in " << ownFile.string() << ": " << reason << "\n";
     if (!OwnedByUser(ownFile)) {
       io.err << "The date is kept on dayset's own program file, which must be yours: copy it "
@@ -84,7 +90,9 @@ int RunDayset(DaysetIo& io, Clock& clock, const std::filesystem::path& ownFile) 
     }
     return kDaysetFailed;
   }
-  return status;
+  if (clockSet) return kDaysetDone;
+  ReportNoRight(io, ownFile, true);
+  return kDaysetKeptOnly;
 }
 
 int DaysetMain() {

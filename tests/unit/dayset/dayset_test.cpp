@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -29,8 +30,10 @@ class FakeClock : public Clock {
   CivilDate today{1980, 1, 1};
   bool permitted = true;
   std::vector<CivilDate> set;
+  std::function<void()> onSet;  // runs at every attempt
   CivilDate Today() const override { return today; }
   void SetToday(const CivilDate& d) override {
+    if (onSet) onSet();
     if (!permitted) throw DosError(ErrorKind::kWriteProtected);
     set.push_back(d);
     today = d;
@@ -87,6 +90,32 @@ TEST_F(Dayset, WithoutTheRightTheDateIsStillKept) {
   EXPECT_EQ(message.rfind("Cannot set the system date: ", 0), 0u);
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
   EXPECT_EQ(DateTextOf(*StampDate(program)), "06-30-2024");
+}
+
+TEST_F(Dayset, AFailedStampNeverClaimsTheDateIsKept) {
+  ASSERT_EQ(Restamp(program, {2024, 6, 1}), "");
+  clock.today = {2024, 5, 1};
+  clock.permitted = false;
+  clock.onSet = [&] { fs::remove(program); };
+  EXPECT_EQ(Run("\n"), kDaysetFailed);
+  EXPECT_EQ(err.str().find("kept for the next run"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("Cannot keep the date in "), std::string::npos);
+}
+
+TEST_F(Dayset, OffersOnlyDatesItAccepts) {
+  ASSERT_EQ(Restamp(program, {2107, 12, 31}), "");
+  clock.today = {2024, 5, 1};
+  EXPECT_EQ(Run("\n"), kDaysetDone);
+  EXPECT_EQ(out.str(), "DAYSET\n\nCurrent date is: 12-31-2099\nEnter new date: \n");
+  EXPECT_EQ(DateTextOf(clock.today), "12-31-2099");
+}
+
+TEST_F(Dayset, LaterClockIsOfferedAcrossTheCentury) {
+  ASSERT_EQ(Restamp(program, {1999, 3, 10}), "");
+  clock.today = {2001, 4, 1};
+  EXPECT_EQ(Run("\n"), kDaysetDone);
+  EXPECT_TRUE(clock.set.empty());  // the clock already shows the offered date
+  EXPECT_EQ(DateTextOf(*StampDate(program)), "04-01-2001");
 }
 
 TEST_F(Dayset, AClockThatShowsTheDateNeedsNoSetting) {
