@@ -94,8 +94,11 @@ Entry CentreLines(App& app) {
   const double ratio = app.screen.screenRatio;
   const int a = 8 * app.screen.screenMode;
   const int b = 5 * app.screen.screenMode;
-  const double r = app.curves.ringRadius;
-  const double q = r * app.curves.ringRatio;
+  // Half-axes as DrawEllipse lays them out, so the lines clear the figure drawn.
+  const double R = app.curves.ringRadius;
+  const double k = app.curves.ringRatio;
+  const double r = k < 1 ? R : R / k;
+  const double q = k < 1 ? R * k : R;
   const int cx = c.centreX;
   const double cy = c.centreY;
   const int y0 = RoundToInt(cy);
@@ -140,6 +143,8 @@ Entry RadiusKey(App& app) {
   cv.ringRadius = c.distance;
   if (key == kCtrlE || key == kCtrlC) {
     cv.ringRatio = key == kCtrlE ? app.preview.ellipseAspect : CircleRatio(app);
+    // An ellipse's size is what its preview showed, not the cursor distance.
+    if (key == kCtrlE) cv.ringRadius = app.preview.ellipseRadius;
     return CentreLines(app);
   }
   if (key == "a" || key == "A") return BeginArcEnd(app);

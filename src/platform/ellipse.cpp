@@ -107,8 +107,9 @@ void Display::DrawEllipse(int cx, int cy, double r, int colour, double start, do
   const double to = std::fabs(end);
   const EllipseShape shape{s, cx, cy, a, b, ArcRange(from, to), raster::Ink(s, colour)};
   shape.Trace();
-  shape.FinishEnd(from, start < 0);
-  shape.FinishEnd(to, end < 0);
+  // A negated angle asks for the radius, also at angle 0 (negated, it is -0).
+  shape.FinishEnd(from, std::signbit(start));
+  shape.FinishEnd(to, std::signbit(end));
   lastX_ = cx;
   lastY_ = cy;
   mem_.Touch();

@@ -102,6 +102,36 @@ TEST(CurvesE2E, EachFigureOfMenu3IsKeptAtItsFixedPoints) {
   ExpectPixels(shot, paper, 0);
 }
 
+// Faults that the drawing rules carried: a sector's radius at angle 0, centre
+// lines of a tall ellipse, and the mark of a spline point taken back.
+TEST(CurvesE2E, SectorCentreLinesAndSplineTakeBack) {
+  e2e::ScratchDir dir;
+  Keys keys = Opening();
+  Keys arcEnd;
+  GoTo(arcEnd, 150, 60);
+  arcEnd.push_back({"\r", 1});
+  Figure(keys, {150, 100}, "A", {190, 100}, arcEnd);
+  Figure(keys, {60, 100}, "\x05", {80, 180});  // an ellipse 20 across and 80 down
+  GoTo(keys, 250, 150);
+  keys.push_back({Ext(kF3), 1});
+  keys.push_back({"b", 1});
+  GoTo(keys, 270, 160);
+  keys.push_back({"\r", 1});
+  keys.push_back({"\b", 1});  // the point goes back while the cursor sits on it
+  GoTo(keys, 300, 20);
+  const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));
+  const struct {
+    int x, y, colour;
+  } cases[] = {
+      {151, 100, 1}, {170, 100, 1}, {189, 100, 1},  // radius at angle 0
+      {150, 61, 1},  {150, 80, 1},                  // radius at 90 degrees
+      {35, 100, 1},  {85, 100, 1},  {34, 100, 0},   // 5 past the half-axis of 20
+      {86, 100, 0},  {60, 15, 1},   {60, 185, 1},   // 5 past the half-axis of 80
+      {60, 14, 0},   {60, 186, 0},  {270, 160, 0},  // and no mark where the point was
+  };
+  for (const auto& c : cases) EXPECT_EQ(shot.Pixel(1, c.x, c.y), c.colour) << c.x << "," << c.y;
+}
+
 TEST(CurvesE2E, ADiscardedCircleLeavesTheDrawingAsItWas) {
   e2e::ScratchDir dir;
   Keys keys = Opening();
