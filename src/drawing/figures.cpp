@@ -25,6 +25,7 @@ constexpr int kMenu = 2;
 constexpr int kSpacingMenu = 12;
 constexpr int kOutlineLine = 6;
 constexpr int kLowestRow = 199;
+constexpr long long kSidesBetweenChecks = 4096;
 
 using Step = ShapeStep;
 
@@ -140,8 +141,12 @@ void DrawPolygon(App& app, double cx, double cy, double radius, double theta0, i
     }
   };
   vertex(theta0, true);
-  const int n = Rounded(sides);
-  for (int k = 1; k <= n; ++k) vertex(k * kTwoPi / sides + theta0, false);
+  const long long n = Rounded(sides);
+  for (long long k = 1; k <= n; ++k) {
+    vertex(static_cast<double>(k) * kTwoPi / sides + theta0, false);
+    // A polygon of millions of sides takes long: the window and Esc get their turn.
+    if (k % kSidesBetweenChecks == 0) CheckInterrupt(app);
+  }
 }
 
 Entry PolygonCommand(App& app) {

@@ -78,6 +78,8 @@ int SelectedPrinter(const std::string& typed) {
   return WholePart(std::fabs(NumberValue(typed) + 8)) % 8;
 }
 
+constexpr int kLongestUpdatePeriod = 32766;
+
 int IntValue(const std::string& typed) {
   return RoundToInt(NumberValue(typed));
 }
@@ -115,7 +117,13 @@ const std::array<FieldRow, 18>& Fields() {
          return NumberText(a.screen.screenRatio);
        }},
       {[](App& a, Form&, const std::string& t) {
-         a.store.updateEvery = WholePart(NumberValue(t) + 1);
+         // The period is counted in commands; a value beyond that range is refused.
+         const double period = NumberValue(t);
+         if (period >= 0 && period < kLongestUpdatePeriod + 1) {
+           a.store.updateEvery = WholePart(period + 1);
+         } else {
+           a.m.sound.Beep();
+         }
        },
        [](App& a, Form&) { return NumberText(a.store.updateEvery - 1); }},
       {[](App& a, Form&, const std::string& t) { a.settings.workspaceDrive = DriveText(t); },

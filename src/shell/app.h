@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/key_records.h"
 #include "platform/machine.h"
 #include "shell/command_table.h"
 #include "shell/text_table.h"
@@ -143,6 +145,8 @@ struct LoopState {
   int activeMenu = 0;
   TrackMode trackMode = TrackMode::kCursor;
   int waitingForCommand = 0;
+  // The colour under the cursor ("5") stands where the indicators go, until the next key.
+  bool pixelColourShown = false;
   std::string statusText;
   std::string ioText;
   std::string answerText;
@@ -174,6 +178,8 @@ struct MacroState {
   int macroStarted = 0;      // 1 once the recording has seen a key
   std::string macroDefaultName;
   int hotKeyStarted = 0;
+  // The playing macro file, read a record at a time.
+  std::shared_ptr<KeyRecordFile> macroReader;
   // Playback without prompts and status line (level 2), and also without cursor (level 3).
   bool statusQuiet() const { return macroPlayLevel >= 2; }
   bool cursorQuiet() const { return macroPlayLevel >= 3; }

@@ -102,6 +102,7 @@ Entry KeyPoint(App& app) {
   app.loop.waitingForCommand = 1;
   ReadCommandKey(app);
   app.loop.waitingForCommand = 0;
+  app.loop.pixelColourShown = false;
   app.loop.keyCode = ScanCodeOf(app.loop.ioText);
   return DispatchKey(app);
 }

@@ -8,8 +8,33 @@ namespace tess {
 namespace {
 constexpr int kConfigFile = 1;
 
-int ReadInt(DosFiles& files) {
-  return RoundToInt(files.ReadNumber(kConfigFile));
+// Items are 16-bit integers; a value outside the item's range (an edited or
+// damaged file) takes the item's default instead.
+struct IntRange {
+  int low;
+  int high;
+  int fallback;
+};
+constexpr IntRange kUpdateRange{1, 32767, 11};
+constexpr IntRange kCursorStyleRange{0, 2, 0};
+constexpr IntRange kSmallIntRange{-32768, 32767, 0};
+constexpr IntRange kMenuShownRange{0, 15, 1};
+constexpr IntRange kDotRepeatRange{0, 32767, 2};
+constexpr IntRange kLineSpacingRange{0, 255, 8};
+// The ratio item is twice the screen ratio.
+constexpr double kLowestRatioItem = 0.01;
+constexpr double kHighestRatioItem = 100;
+constexpr double kDefaultRatioItem = 2.4;
+
+int ReadInt(DosFiles& files, const IntRange& range) {
+  const double v = files.ReadNumber(kConfigFile);
+  if (!(v >= range.low - 0.5 && v < range.high + 0.5)) return range.fallback;
+  return RoundToInt(v);
+}
+
+double RatioItem(const std::string& text) {
+  const double v = NumberValue(text);
+  return v >= kLowestRatioItem && v <= kHighestRatioItem ? v : kDefaultRatioItem;
 }
 
 // Integers stand with their sign position and one blank after them.
@@ -28,16 +53,16 @@ void LoadConfiguration(App& app) {
   try {
     app.settings.modeLetter = files.ReadItem(kConfigFile);
     app.settings.workspaceDrive = files.ReadItem(kConfigFile);
-    app.store.updateEvery = ReadInt(files);
+    app.store.updateEvery = ReadInt(files, kUpdateRange);
     app.settings.drawingsDrive = files.ReadItem(kConfigFile);
-    app.cursor.cursorStyle = ReadInt(files);
+    app.cursor.cursorStyle = ReadInt(files, kCursorStyleRange);
     const std::string ratioText = files.ReadItem(kConfigFile);
-    app.settings.printerNumber = ReadInt(files);
-    app.screen.menuShown = ReadInt(files);
-    app.loop.autoKeep = ReadInt(files);
-    app.settings.dotRepeat = ReadInt(files);
-    app.settings.printLineSpacing = ReadInt(files);
-    app.screen.screenRatio = 0.5 * NumberValue(ratioText);
+    app.settings.printerNumber = ReadInt(files, kSmallIntRange);
+    app.screen.menuShown = ReadInt(files, kMenuShownRange);
+    app.loop.autoKeep = ReadInt(files, kSmallIntRange);
+    app.settings.dotRepeat = ReadInt(files, kDotRepeatRange);
+    app.settings.printLineSpacing = ReadInt(files, kLineSpacingRange);
+    app.screen.screenRatio = 0.5 * RatioItem(ratioText);
   } catch (...) {
     files.CloseFile(kConfigFile);
     throw;

@@ -83,13 +83,38 @@ Entry HandleError(App& app, const DosError& error) {
   return ShowError(app);
 }
 
+namespace {
+
+// The message and "press a key" on the bottom row; a message too long to share
+// that row with it gets the row above, so that it is always seen whole.
+void ShowErrorLine(App& app) {
+  Display& d = app.m.display;
+  const auto room = static_cast<std::size_t>(d.columns() - 1);
+  std::string line = app.loop.ioText;
+  line.resize((line.size() / kPrintZone + 1) * kPrintZone, ' ');
+  line += app.text.message(11);
+  if (line.size() > room) {
+    d.MoveTextCursor(24, 1);
+    d.WriteText(app.loop.ioText.substr(0, room));
+    line = app.text.message(11);
+  }
+  line.resize(std::min(line.size(), room));
+  d.MoveTextCursor(25, 1);
+  d.WriteText(line);
+}
+
+}  // namespace
+
 Entry ShowError(App& app) {
   MacroState& mc = app.macro;
   mc.macroPlayLevel = 0;
   mc.macroStarted = 0;
   mc.macroRepeat = 0;
   mc.macroRecording = 0;
+  // A macro that ends here gives the acceleration back as any other end does.
+  if (!mc.macroFileMode.empty()) app.cursor.acceleration = app.cursor.savedAcceleration;
   mc.macroFileMode.clear();
+  mc.macroReader.reset();
   app.m.files.CloseAll();
   BackToGraphics(app);
   Display& d = app.m.display;
@@ -97,12 +122,7 @@ Entry ShowError(App& app) {
   d.MoveTextCursor(2, 1);
   PrintLine(app, "");
   ShowSettingsSummary(app);
-  d.MoveTextCursor(25, 1);
-  std::string line = app.loop.ioText;
-  line.resize((line.size() / kPrintZone + 1) * kPrintZone, ' ');
-  line += app.text.message(11);
-  line.resize(std::min<std::size_t>(line.size(), 40 * app.screen.screenMode - 1));
-  d.WriteText(line);
+  ShowErrorLine(app);
   WaitKeyQuiet(app);
   ClearStatusLine(app);
   if (app.startup.playbackOnly()) throw ProgramExit{0};

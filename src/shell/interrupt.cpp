@@ -22,6 +22,7 @@ void AbandonCommand(App& app) {
   app.macro.macroPlayLevel = 0;
   app.macro.macroRecording = 0;
   app.macro.macroFileMode.clear();
+  app.macro.macroReader.reset();
   throw Resume{Entry::kAfterCommand};
 }
 

@@ -119,8 +119,14 @@ Flow BackColour(App& app) {
   char hex[16];
   std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(app.colour.backColour));
   double v = 0;
-  if (AskValue(app, std::string("bkgnd [") + hex + "]", v)) {
-    app.colour.backColour = app.colour.savedBackColour = WholePart(v);
+  const int colours = 4 / app.screen.screenMode;
+  // Only a colour of the screen is taken; anything else beeps and asks again.
+  while (AskValue(app, std::string("bkgnd [") + hex + "]", v)) {
+    if (v >= 0 && v < colours) {
+      app.colour.backColour = app.colour.savedBackColour = WholePart(v);
+      break;
+    }
+    app.m.sound.Beep();
   }
   return Entry::kClearPoint;
 }
@@ -161,6 +167,7 @@ Flow PixelColour(App& app) {
   ToggleCursor(app);
   const int colour = app.m.display.ReadPoint(app.cursor.cursorX, RoundToInt(app.cursor.cursorY));
   WriteStatusAt(app, 25, 30, FormatPattern("##", colour));
+  app.loop.pixelColourShown = true;
   ToggleCursor(app);
   return Entry::kDatePoint;
 }
@@ -289,7 +296,10 @@ Flow TakePointBack(App& app) {
   if (t.figureStage != FigureStage::kSpline) return kNextRows;
   c.newCursorX = t.pathX[i];
   c.newCursorY = t.pathY[i];
+  // The cursor may cover the mark: off first, or its XOR would bring the mark back.
+  ToggleCursor(app);
   app.m.display.PlotPoint(t.pathX[i], t.pathY[i], app.colour.backColour);
+  ToggleCursor(app);
   MoveCursor(app);
   return Entry::kKeyPoint;
 }

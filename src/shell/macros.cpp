@@ -1,7 +1,7 @@
 #include "shell/macros.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cerrno>
 
 #include "platform/errors.h"
 #include "platform/keyboard.h"
@@ -20,8 +20,6 @@ constexpr int kLeftScan = scan::kLeft;
 constexpr char kCtrlZ = 26;
 // Ctrl-Z ends a text file, so a recorded Ctrl-Z is stored as Ctrl-Q.
 constexpr char kCtrlZStored = 17;
-// A count beyond this is taken as this many presses; it keeps the counter in range.
-constexpr long kMaxRepeat = 1L << 30;
 // Levels above this show nothing more than this one; it keeps "*" counts in range.
 constexpr long kQuietestLevel = 3;
 
@@ -29,19 +27,19 @@ void WriteRecord(App& app, const std::string& key, long count) {
   app.m.files.WriteLineTo(kMacroFile, key + "|" + std::to_string(count));
 }
 
-long CountValue(const std::string& text) {
-  const double v = NumberValue(text);
-  if (!(v > 0)) return 0;
-  return static_cast<long>(std::min<double>(std::floor(v), kMaxRepeat));
-}
-
 // Playback ends: the file is closed and the entry is empty.
 std::string EndPlayback(App& app) {
   MacroState& mc = app.macro;
+  // A playback that hid the cursor puts it back, as raising the level does.
+  const bool cursorHidden = mc.cursorQuiet();
   mc.macroPlayLevel = 0;
+  if (cursorHidden) ToggleCursor(app);
   mc.macroRepeat = 0;
   mc.macroKey.clear();
+  mc.macroReader.reset();
+  mc.macroFileMode.clear();
   app.m.files.CloseFile(kMacroFile);
+  app.cursor.acceleration = app.cursor.savedAcceleration;
   return {};
 }
 
@@ -49,19 +47,24 @@ std::string EndPlayback(App& app) {
 // macroRepeat; false at the end of the file.
 bool ReadMacroRecord(App& app) {
   MacroState& mc = app.macro;
-  DosFiles& files = app.m.files;
-  for (;;) {
-    if (mc.macroPlayLevel == 0 || !files.IsOpen(kMacroFile) || files.EndOfFile(kMacroFile)) {
-      return false;
-    }
-    const std::string byte = files.ReadBytes(kMacroFile, 1);
-    if (byte == "\"") continue;
-    if (byte == "|") break;
-    mc.macroKey += byte;
-  }
-  mc.macroRepeat = CountValue(files.EndOfFile(kMacroFile) ? "" : files.ReadLineFrom(kMacroFile));
-  if (mc.macroKey == std::string(1, kCtrlZStored)) mc.macroKey = std::string(1, kCtrlZ);
+  if (mc.macroPlayLevel == 0 || !mc.macroReader) return false;
+  auto record = mc.macroReader->Next();
+  if (!record) return false;
+  mc.macroKey = std::move(record->key);
+  mc.macroRepeat = static_cast<long>(RepeatCount(record->rest));
+  UnescapeStoredKey(mc.macroKey);
   return true;
+}
+
+// The macro file is read as a stream, so that its length costs no memory.
+void OpenPlayback(App& app, const std::optional<std::filesystem::path>& hostPath) {
+  const auto path = hostPath ? *hostPath : app.m.files.HostPath(app.loop.fileName);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw DosError(HostErrorKind(EISDIR));
+  errno = 0;
+  auto reader = std::make_shared<KeyRecordFile>(path);
+  if (!reader->IsOpen()) throw DosError(HostErrorKind(errno ? errno : ENOENT));
+  app.macro.macroReader = std::move(reader);
 }
 
 }  // namespace
@@ -95,18 +98,21 @@ void CloseMacro(App& app) {
   mc.macroRecording = 0;
   if (runPending && app.m.files.IsOpen(kMacroFile)) WriteRecord(app, mc.macroPending, 1);
   app.m.files.CloseFile(kMacroFile);
+  mc.macroReader.reset();
 }
 
 std::string NextMacroEntry(App& app) {
   MacroState& mc = app.macro;
   for (;;) {
     IdleTask(app);
+    // Every press, repeated or not, lets the window breathe and Esc stop the macro.
+    CheckInterrupt(app);
+    if (mc.macroPlayLevel == 0) return EndPlayback(app);
     if (mc.macroRepeat > 1) {
       --mc.macroRepeat;
       return mc.macroKey;
     }
     mc.macroKey.clear();
-    CheckInterrupt(app);
     if (!ReadMacroRecord(app)) return EndPlayback(app);
     if (mc.macroKey != "*") return mc.macroKey;
     // "*" is no key: it sets how much the playback shows.
@@ -120,8 +126,10 @@ std::string NextMacroEntry(App& app) {
 }
 
 void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath) {
-  CloseMacro(app);
   MacroState& mc = app.macro;
+  // A macro started from a running one keeps the acceleration from before both.
+  const bool wasRunning = !mc.macroFileMode.empty();
+  CloseMacro(app);
   const bool create = app.loop.ioText == "c";
   if (create) {
     mc.macroRecording = 1;
@@ -132,14 +140,15 @@ void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath) 
     if (mc.macroPlayLevel < 2) mc.macroPlayLevel = 1;
     mc.macroFileMode = "I";
   }
-  app.cursor.savedAcceleration = app.cursor.acceleration;
+  if (!wasRunning) app.cursor.savedAcceleration = app.cursor.acceleration;
   app.cursor.acceleration = 0;
   try {
-    const OpenMode mode = create ? OpenMode::kOutput : OpenMode::kInput;
-    if (hostPath) {
-      app.m.files.OpenHostFile(kMacroFile, *hostPath, mode);
+    if (create && hostPath) {
+      app.m.files.OpenHostFile(kMacroFile, *hostPath, OpenMode::kOutput);
+    } else if (create) {
+      app.m.files.OpenFile(kMacroFile, app.loop.fileName, OpenMode::kOutput);
     } else {
-      app.m.files.OpenFile(kMacroFile, app.loop.fileName, mode);
+      OpenPlayback(app, hostPath);
     }
   } catch (const DosError&) {
     // Nothing plays or records; the caller's handler reports the name.
@@ -147,6 +156,7 @@ void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath) 
     mc.macroRecording = 0;
     mc.macroFileMode.clear();
     app.m.files.CloseFile(kMacroFile);
+    app.cursor.acceleration = app.cursor.savedAcceleration;
     throw;
   }
 }

@@ -37,20 +37,27 @@ constexpr auto kPauseTick = std::chrono::milliseconds(50);
 bool Playing(const App& app) {
   return app.macro.macroPlayLevel != 0;
 }
-// Writes on a text row, cut at the row's end so no answer spills over or scrolls.
 // The typed text with the block cursor; when it no longer fits, its end is
-// shown so the user still sees what is being typed.
+// shown so the user still sees what is being typed. Only the visible tail is
+// copied, so each key costs the same however long the answer is.
 void ShowAnswer(App& app, int row, int col, const std::string& answer) {
   const Display& d = app.m.display;
   const int room = d.columns() - col + 1;
   if (room <= 0) return;
-  std::string shown = answer + kBlock;
-  if (static_cast<int>(shown.size()) > room) {
-    shown = shown.substr(shown.size() - static_cast<std::size_t>(room));
-  } else {
-    shown += ' ';
-  }
+  const auto fits = static_cast<std::size_t>(room - 1);
+  std::string shown = answer.size() > fits ? answer.substr(answer.size() - fits) : answer;
+  shown += kBlock;
+  if (answer.size() <= fits) shown += ' ';
   WriteFitted(app, row, col, shown);
+}
+
+// A typed answer holds at most kLongestAnswer characters; a key beyond beeps.
+void AppendTyped(App& app, std::string& answer, const std::string& key) {
+  if (answer.size() + key.size() > kLongestAnswer) {
+    app.m.sound.Beep();
+    return;
+  }
+  answer += key;
 }
 
 // Column where the answer starts after a prompt written from col; the prompt is
@@ -89,7 +96,16 @@ bool StepAnswer(App& app, int row, int answerCol, const std::string& key) {
   if (l.menuNumberPrompt == 0) return false;
   const int n = WholePart(NumberValue(l.answerText)) % kMenuNumbers;
   l.answerText = NumberText(n);
-  WriteFitted(app, row, answerCol - 2, MenuNumberLabel(app, n));
+  // Every label is padded to the longest, so a shorter one leaves nothing of the
+  // last; the row's last column stays free, as every status text leaves it.
+  std::size_t longest = 0;
+  for (int v = 0; v < kMenuNumbers; ++v)
+    longest = std::max(longest, MenuNumberLabel(app, v).size());
+  std::string label = MenuNumberLabel(app, n);
+  label.resize(longest, ' ');
+  const int col = answerCol - 2;
+  label.resize(std::min<std::size_t>(label.size(), std::max(0, app.m.display.columns() - col)));
+  WriteFitted(app, row, col, label);
   return true;
 }
 
@@ -146,7 +162,7 @@ std::string TypeFileName(App& app) {
       if (name.empty()) continue;
       name.pop_back();
     } else {
-      name += key;
+      AppendTyped(app, name, key);
     }
     ShowAnswer(app, kStatusRow, answerCol, name);
   }
@@ -239,7 +255,7 @@ void AskTextHere(App& app, int row) {
       if (l.answerText.empty()) continue;
       l.answerText.pop_back();
     } else {
-      l.answerText += key;
+      AppendTyped(app, l.answerText, key);
     }
     ShowAnswer(app, row, answerCol, l.answerText);
   }

@@ -2,6 +2,7 @@
 // take keys from a playing macro and record them while one records.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@
 namespace tess {
 
 struct App;
+
+// The longest answer a line prompt takes; a further key beeps.
+inline constexpr std::size_t kLongestAnswer = 255;
 
 void ShowChosenItem(App& app, int packedItem);
 void ShowAndWait(App& app);

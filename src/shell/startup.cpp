@@ -141,7 +141,9 @@ Entry StartUp(App& app, const std::string& macroName) {
   if (!args.empty()) {
     PlayCommandLineMacro(app, args.substr(0, args.size() - 1));
     d.SetScreenMode(app.screen.screenMode);
-    return Entry::kClearPoint;
+    // The cursor is drawn as on any fresh screen, so that its toggles during and
+    // after the macro show it rather than hide it.
+    return Entry::kRefreshPoint;
   }
   if (app.startup.helpFileMissing == 1) {
     PrintLine(app, app.loop.answerText);

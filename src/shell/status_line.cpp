@@ -178,6 +178,7 @@ void UpdateCoordFormat(App& app) {
 void IdleTask(App& app) {
   WriteClock(app);
   if (app.loop.waitingForCommand == 0 || app.macro.statusQuiet()) return;
+  if (app.loop.pixelColourShown) return;
   WriteIndicators(app);
 }
 

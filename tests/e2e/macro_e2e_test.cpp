@@ -72,7 +72,22 @@ TEST(MacroE2E, MissingMacroIsReportedOnTheStatusLine) {
                      DriveB(dir)),
             3);
   const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
-  EXPECT_EQ(shot.Text(1, 25, 1, 27), "B:NOPE.MCR - File not found");
+  // Too long to share 40 columns with " press a key", the report takes the row above.
+  EXPECT_EQ(shot.Text(1, 24, 1, 27), "B:NOPE.MCR - File not found");
+  EXPECT_EQ(shot.Text(1, 25, 1, 12), " press a key");
+}
+
+// A macro named on the command line leaves the cursor shown when it ends.
+TEST(MacroE2E, CursorIsShownAfterACommandLineMacro) {
+  e2e::ScratchDir dir;
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
+  e2e::WriteFile(dir / "MOVE.MCR", KeyFile({{Ext(kRight), 2}}));
+  EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--headless", "--snapshot", "shot.pic", "move"},
+                     DriveB(dir)),
+            3);
+  const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
+  EXPECT_EQ(shot.Pixel(1, 150, 100), 0);  // nothing left where it started
+  EXPECT_EQ(shot.Pixel(1, 152, 100), 3);  // the cursor, two steps of 1 to the right
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "drawing/figure_previews.h"
 #include "drawing/figures.h"
 #include "drawing/pen_offsets.h"
+#include "platform/errors.h"
 #include "platform/keyboard.h"
 #include "platform/scan_codes.h"
 #include "shell/app_fixture.h"
@@ -95,6 +96,13 @@ TEST_F(FiguresTest, NegativeSidesDrawOnlyTheFirstVertex) {
   FigureMenu(*app);
   EXPECT_EQ(Pixel(180, 100), 1);
   EXPECT_EQ(Ink(0, 0, 319, 191), 1);
+}
+
+// A polygon of 10^12 sides would take hours: Esc stops it.
+TEST_F(FiguresTest, HugePolygonHonoursEsc) {
+  app->preview.polygonSides = 1e12;
+  Press({"\x1b", "y"});
+  EXPECT_THROW(DrawPolygon(*app, 150, 100, 40, 0, 1), Resume);
 }
 
 TEST_F(FiguresTest, PenWidthThreeDrawsNineShiftedPolygons) {

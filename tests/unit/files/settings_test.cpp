@@ -102,6 +102,11 @@ TEST_F(SettingsTest, TypedValuesAreStoredAndShownAsTheirRowSays) {
        [](const App& a) -> double { return a.store.updateEvery; },
        14,
        " 13"},
+      {3,
+       {"-", "3", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
+       [](const App& a) -> double { return a.store.updateEvery; },
+       11,
+       " 10"},  // beyond any period: refused
       {6, {"0"}, [](const App& a) -> double { return a.cursor.stepYFactor; }, 1, " 1"},
       {7, {"0"}, [](const App& a) { return a.screen.unitScale; }, 1, " 320"},
       {7, {"3", "2"}, [](const App& a) { return a.screen.unitScale; }, 10, " 32"},

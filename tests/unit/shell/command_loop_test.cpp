@@ -33,6 +33,15 @@ TEST_F(CommandLoopTest, KeepStoresTheScreenAndDiscardPutsItBack) {
   EXPECT_EQ(Pixel(100, 50), 0);
 }
 
+TEST_F(CommandLoopTest, ColourUnderTheCursorStaysUntilTheNextKey) {
+  machine->video.SetPixel(1, app->cursor.cursorX, static_cast<int>(app->cursor.cursorY), 2);
+  app->loop.penWidth = 7;
+  ToggleCursor(*app);  // shown, as the loop leaves it
+  Press("5");
+  RunLoopUntilIdle(Entry::kKeyPoint);  // the idle task has run while waiting
+  EXPECT_EQ(StatusText(30, 2), " 2");
+}
+
 TEST_F(CommandLoopTest, ObjectResetEndsAPendingObjectCommand) {
   struct Case {
     const char* command;

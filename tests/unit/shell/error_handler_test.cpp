@@ -11,6 +11,7 @@ class ErrorHandlerTest : public AppFixture {};
 struct ReportCase {
   int kind;
   const char* report;  // what the status line starts with
+  int row = 25;        // a report too long to share the row goes above it
 };
 
 TEST_F(ErrorHandlerTest, ReportsEachKindAndDiscardsTheCommand) {
@@ -28,7 +29,7 @@ TEST_F(ErrorHandlerTest, ReportsEachKindAndDiscardsTheCommand) {
       {70, "Write Protected"},
       {71, "M5not Ready"},
       {72, "M5media error"},
-      {58, "PLAN.PIC - File already exists"},
+      {58, "PLAN.PIC - File already exists", 24},
       {99, "Error not fully handled"},
   };
   for (const auto& c : cases) {
@@ -40,7 +41,7 @@ TEST_F(ErrorHandlerTest, ReportsEachKindAndDiscardsTheCommand) {
     // With no key waiting the display stops at its wait, so the line can be read.
     EXPECT_THROW(HandleError(*app, DosError(static_cast<ErrorKind>(c.kind))), ProgramExit);
     const std::string report = c.report;
-    EXPECT_EQ(StatusText(1, static_cast<int>(report.size())), report);
+    EXPECT_EQ(ScreenText(c.row, 1, static_cast<int>(report.size())), report);
     EXPECT_EQ(app->macro.macroPlayLevel, 0);
     EXPECT_FALSE(machine->files.IsOpen(3));
   }
@@ -59,6 +60,33 @@ TEST_F(ErrorHandlerTest, ReportLineEndsWithMessage11InTheNextPrintZone) {
   EXPECT_THROW(HandleError(*app, DosError(ErrorKind::kFileNotFound)), ProgramExit);
   EXPECT_EQ(StatusText(1, 31), "PLAN.PIC - File not found   M11");
   EXPECT_EQ(ScreenText(4, 1, 15), "Workspace on B:");
+}
+
+// In 40 columns a long report takes the row above "press a key", never cut.
+TEST_F(ErrorHandlerTest, LongReportsAreShownWholeIn40Columns) {
+  app->text.messageList[5] = "Disk ";
+  app->text.messageList[11] = " press a key";
+  const struct {
+    int kind;
+    const char* row24;
+    const char* row25;
+  } cases[] = {
+      {53, "B:NOPE.MCR - File not found", " press a key"},
+      {71, "Disk not Ready", " press a key"},
+      {70, "Write Protected", " press a key"},
+      {24, "", "Printer Off    press a key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    app->loop.fileName = "B:NOPE.MCR";
+    machine->display.MoveTextCursor(24, 1);
+    machine->display.WriteText(std::string(39, ' '));
+    EXPECT_THROW(HandleError(*app, DosError(static_cast<ErrorKind>(c.kind))), ProgramExit);
+    const std::string row24 = c.row24;
+    const std::string row25 = c.row25;
+    EXPECT_EQ(ScreenText(24, 1, 39), row24 + std::string(39 - row24.size(), ' '));
+    EXPECT_EQ(StatusText(1, static_cast<int>(row25.size())), row25);
+  }
 }
 
 TEST_F(ErrorHandlerTest, QuietRowsGoOnWithoutAMessage) {

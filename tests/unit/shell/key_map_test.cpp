@@ -164,6 +164,11 @@ const std::vector<KeyCase>& Cases() {
       {"BackgroundSetsBoth", 1, NoSetup, "B", {"2", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 2);
          EXPECT_EQ(a.colour.savedBackColour, 2); }},
+      {"BackgroundOutOfRangeAsksAgain", 1, NoSetup, "B",
+       {"3", "0", "0", "0", "0", "0", "0", "0", "0", "0", kEnter, "4", kEnter, "1", kEnter},
+       Entry::kClearPoint,
+       [](const App& a) { EXPECT_EQ(a.colour.backColour, 1);
+         EXPECT_EQ(a.colour.savedBackColour, 1); }},
       {"EscHalts", 1, [](App& a) {
          a.loop.activeMenu = 3;
          a.loop.trackMode = TrackMode::kCircle;

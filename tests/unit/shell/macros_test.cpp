@@ -1,6 +1,7 @@
 // Keystroke macros: the bytes a recording writes, what playback hands back,
 // files that are not well formed, the macro menu and the hot keys.
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -119,8 +120,8 @@ TEST_F(MacroTest, PlaybackReturnsKeysAndAnswers) {
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
   EXPECT_EQ(NextMacroEntry(*app), "\x1a");
-  EXPECT_EQ(NextMacroEntry(*app), "ab");  // the double quote is skipped
-  EXPECT_EQ(NextMacroEntry(*app), "25");  // "*" is no key: it makes the playback quiet
+  EXPECT_EQ(NextMacroEntry(*app), "a\"b");  // every key byte is taken as it stands
+  EXPECT_EQ(NextMacroEntry(*app), "25");    // "*" is no key: it makes the playback quiet
   EXPECT_EQ(app->macro.macroPlayLevel, 2);
   EXPECT_EQ(NextMacroEntry(*app), "");
   EXPECT_EQ(app->macro.macroPlayLevel, 0);
@@ -133,9 +134,9 @@ TEST_F(MacroTest, MalformedFilesPlayToTheirEnd) {
     std::vector<std::string> entries;
   };
   const std::vector<Case> cases = {
-      {"\0M|"s, {Ext(kRight)}},                      // cut after the bar: played once
-      {"abc", {}},                                   // cut inside the key
-      {"ab\r\ncd|2\r\n", {"ab\r\ncd", "ab\r\ncd"}},  // a line with no bar joins the next
+      {"\0M|"s, {Ext(kRight)}},          // cut after the bar: played once
+      {"abc", {}},                       // cut inside the key
+      {"ab\r\ncd|2\r\n", {"cd", "cd"}},  // a line with no bar is no record
       {"\0\0\0|1\r\ny|1\r\n"s, {std::string(3, '\0'), "y"}},
       {"|2\r\n", {"", ""}},
       {"longer than any key|1\r\n", {"longer than any key"}},
@@ -149,10 +150,31 @@ TEST_F(MacroTest, MalformedFilesPlayToTheirEnd) {
   }
 }
 
+// The same reader as --keys files: last "|", digits-only counts, any line end.
+TEST_F(MacroTest, RecordsReadLikeKeyFiles) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> entries;
+  };
+  const std::vector<Case> cases = {
+      {"a|1e1\r\nb|1\r\n", {"a", "b"}},
+      {"a|&H10\r\nb|0\r\n", {"a", "b"}},
+      {"a|2\rb|1\rc|1\r", {"a", "a", "b", "c"}},
+      {"a|1\nb|2\n", {"a", "b", "b"}},
+      {"\0||2\r\n"s, {Ext('|'), Ext('|')}},
+      {"\0\"|1\r\n"s, {Ext('"')}},
+      {"x|y|1\r\n", {"x|y"}},
+  };
+  for (const Case& c : cases) {
+    StartPlaying("SAME.MAC", c.bytes);
+    EXPECT_EQ(PlayToEnd(), c.entries) << c.bytes;
+  }
+}
+
 TEST_F(MacroTest, HugeCountsStayInRange) {
   StartPlaying("BIG.MAC", "k|99999999999999999999999\r\n*|99999999999\r\n");
   EXPECT_EQ(NextMacroEntry(*app), "k");
-  EXPECT_GT(app->macro.macroRepeat, 1000000);
+  EXPECT_EQ(app->macro.macroRepeat, static_cast<long>(kMaxKeyRepeat));
   app->macro.macroRepeat = 1;  // skip the presses
   EXPECT_EQ(NextMacroEntry(*app), "");
   EXPECT_EQ(app->macro.macroPlayLevel, 0);
@@ -185,6 +207,55 @@ TEST_F(MacroTest, EscAndYesStopPlayback) {
   EXPECT_THROW(NextMacroEntry(*app), Resume);
   EXPECT_EQ(app->macro.macroPlayLevel, 0);
   EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
+}
+
+// A huge repeat is played a press at a time, with Esc seen between any two.
+TEST_F(MacroTest, EscStopsARepeatedRecord) {
+  StartPlaying("HUGE.MAC", "\0M|999999999\r\n"s);
+  EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
+  EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
+  Press({"\x1b", "y"});
+  EXPECT_THROW(NextMacroEntry(*app), Resume);
+  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+}
+
+// However a macro ends, the acceleration from before it comes back.
+TEST_F(MacroTest, AccelerationComesBackHoweverTheMacroEnds) {
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+  };
+  const std::vector<Case> cases = {
+      {"runs out",
+       [this] {
+         StartPlaying("A.MAC", "q|1\r\n");
+         PlayToEnd();
+       }},
+      {"started from a playing macro",
+       [this] {
+         StartPlaying("A.MAC", "q|1\r\n");
+         StartPlaying("B.MAC", "r|1\r\n");
+         PlayToEnd();
+       }},
+      {"file fails to open",
+       [this] {
+         app->loop.fileName = "NONE.MAC";
+         app->loop.ioText = "r";
+         EXPECT_THROW(StartMacro(*app), DosError);
+       }},
+      {"error",
+       [this] {
+         StartPlaying("A.MAC", "q|1\r\n");
+         Press("x");
+         ShowError(*app);
+       }},
+  };
+  for (const Case& c : cases) {
+    app->cursor.acceleration = 1;
+    c.end();
+    EXPECT_EQ(app->cursor.acceleration, 1) << c.what;
+    EXPECT_EQ(app->macro.macroPlayLevel, 0) << c.what;
+  }
 }
 
 TEST_F(MacroTest, MenuEndsMacroAfterAskingAgainForOtherKeys) {

@@ -165,7 +165,7 @@ TEST_F(MenusTest, QuietPlaybackTakesKeysFromMacroWithoutPrompt) {
     std::ofstream out(folder.path() / "Q.MAC", std::ios::binary);
     out << bytes;
   }
-  machine->files.OpenFile(kMacroFile, "Q.MAC", OpenMode::kInput);
+  app->macro.macroReader = std::make_shared<KeyRecordFile>(folder.path() / "Q.MAC");
   app->macro.macroPlayLevel = 2;
   app->screen.menuShown = 0;
   EXPECT_EQ(Select({}), "b");
@@ -232,7 +232,7 @@ TEST_F(MenusTest, LongRunOfFunctionKeysFromMacroDoesNotDeepenTheStack) {
     std::ofstream out(folder.path() / "F.MAC", std::ios::binary);
     out << bytes;
   }
-  machine->files.OpenFile(kMacroFile, "F.MAC", OpenMode::kInput);
+  app->macro.macroReader = std::make_shared<KeyRecordFile>(folder.path() / "F.MAC");
   app->macro.macroPlayLevel = 2;
   app->screen.menuShown = 0;
   EXPECT_EQ(OpenToolMenu(*app, 3), Entry::kClearPoint);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless_frontend.h"
 #include "platform/number_format.h"
 #include "platform/scan_codes.h"
 #include "shell/app_fixture.h"
@@ -35,7 +36,7 @@ class PromptsTest : public AppFixture {
   // Plays a macro made of these bytes (records "key|count").
   void PlayMacro(const std::string& records) {
     WriteHostFile("PLAY.MAC", records);
-    machine->files.OpenFile(kMacroFile, "PLAY.MAC", OpenMode::kInput);
+    app->macro.macroReader = std::make_shared<KeyRecordFile>(folder.path() / "PLAY.MAC");
     app->macro.macroPlayLevel = 1;
     app->macro.macroFileMode = "I";
   }
@@ -103,6 +104,38 @@ TEST_F(PromptsTest, MenuNumberPickerShowsTheMenuNameAndWraps) {
   keys.insert(keys.begin(), {kUp, kUp});  // 11 wraps to 0
   EXPECT_EQ(Ask(keys), " 0");
   EXPECT_EQ(StatusText(9, 15), std::string(15, ' '));
+}
+
+// A short name after a long one, and a name that reaches the row's end, leave nothing behind.
+TEST_F(PromptsTest, MenuNumberPickerLeavesNoStrayCharacters) {
+  app->loop.menuNumberPrompt = 1;
+  app->text.menuText[1][1] = "A much longer menu title here";
+  app->text.menuText[2][1] = "F8 files";
+  EXPECT_EQ(Ask({kUp, kUp, kEnter}), " 2");
+  EXPECT_EQ(StatusText(9, 31), "F8 files" + std::string(23, ' '));
+  EXPECT_EQ(StatusText(40, 1), " ");
+}
+
+// A typed answer stops at its longest; the keys beyond are dropped. The keys
+// come from a key file, as more than the type-ahead holds are typed.
+TEST_F(PromptsTest, AnswersStopAtTheLongestLength) {
+  const auto keys = folder.path() / "LONG.KEY";
+  std::ofstream(keys, std::ios::binary)
+      << std::string(kLongestAnswer + 45, '7') << "|1\r\n\r|1\r\n"
+      << std::string(kLongestAnswer + 10, 'N') << "|1\r\n\r|1\r\n";
+  HeadlessFrontend typist(keys);
+  Machine m(typist);
+  App a(m);
+  FillLiteralTextTable(a.text);
+  PresetImageStores(a);
+  a.screen.screenWidth = 320;
+  m.display.SetScreenMode(1);
+  a.loop.ioText = "Q";
+  AskText(a);
+  EXPECT_EQ(a.loop.answerText, std::string(kLongestAnswer, '7'));
+  a.loop.fileKind = 2;
+  AskFileName(a);
+  EXPECT_EQ(a.loop.fileName, std::string(kLongestAnswer, 'N'));
 }
 
 TEST_F(PromptsTest, FileNameDefaultThenCompletion) {
@@ -196,7 +229,7 @@ TEST_F(PromptsTest, FirstWordAndFileStem) {
 }
 
 TEST_F(PromptsTest, MacroSuppliesKeysAndAnswers) {
-  PlayMacro("x|1\r\n25|1\r\n\"n|2\r\n");
+  PlayMacro("x|1\r\n25|1\r\nn|2\r\n");
   ReadCommandKey(*app);
   EXPECT_EQ(app->loop.ioText, "x");
   EXPECT_EQ(Ask({}), "25");

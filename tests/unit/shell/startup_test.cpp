@@ -214,7 +214,7 @@ TEST_F(StartupTest, MissingTextTableIsReportedAndStops) {
 TEST_F(StartupTest, CommandLineMacroIsPlayedWithoutTheOpeningQuestion) {
   Write("TESSARY.CFG", kDefaultConfig);
   Write("DEMO.MCR", "");
-  EXPECT_EQ(StartUp(app_, "DEMO"), Entry::kClearPoint);
+  EXPECT_EQ(StartUp(app_, "DEMO"), Entry::kRefreshPoint);
   EXPECT_EQ(app_.startup.commandArgs, "DEMO\r");
   EXPECT_GT(app_.macro.macroPlayLevel, 0);
   EXPECT_EQ(app_.loop.fileName, "B:DEMO.MCR");
@@ -226,7 +226,7 @@ TEST_F(StartupTest, CommandLineMacroIsPlayedWithoutTheOpeningQuestion) {
 TEST_F(StartupTest, PlaybackOnlyTakesTheDrivesFromTheCommandLine) {
   fs::remove(dir_ / "TESSARY.HLP");
   Write("DEMO.MCR", "");
-  EXPECT_EQ(StartUp(app_, "A:DEMO"), Entry::kClearPoint);
+  EXPECT_EQ(StartUp(app_, "A:DEMO"), Entry::kRefreshPoint);
   EXPECT_TRUE(app_.startup.playbackOnly());
   EXPECT_EQ(app_.settings.workspaceDrive, "A:");
   EXPECT_EQ(app_.settings.drawingsDrive, "A:");
@@ -300,6 +300,26 @@ TEST_F(ConfigurationTest, ReadsEveryItem) {
   EXPECT_EQ(app_.loop.autoKeep, 1);
   EXPECT_EQ(app_.settings.dotRepeat, 5);
   EXPECT_EQ(app_.settings.printLineSpacing, 9);
+}
+
+}  // namespace
+}  // namespace tess
+
+namespace tess {
+namespace {
+
+// Numbers out of each item's range (an edited file) take the item's default.
+TEST_F(ConfigurationTest, OutOfRangeItemsTakeTheirDefaults) {
+  Write("TESSARY.CFG", "m,B:,-1e30 ,B:, 9 ,-1e30, 3e9 , 99 ,-3000000000 , 1e20 , 1e9 \r\n");
+  LoadConfiguration(app_);
+  EXPECT_EQ(app_.store.updateEvery, 11);
+  EXPECT_EQ(app_.cursor.cursorStyle, 0);
+  EXPECT_DOUBLE_EQ(app_.screen.screenRatio, 1.2);
+  EXPECT_EQ(app_.settings.printerNumber, 0);
+  EXPECT_EQ(app_.screen.menuShown, 1);
+  EXPECT_EQ(app_.loop.autoKeep, 0);
+  EXPECT_EQ(app_.settings.dotRepeat, 2);
+  EXPECT_EQ(app_.settings.printLineSpacing, 8);
 }
 
 }  // namespace
