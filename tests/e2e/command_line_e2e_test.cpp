@@ -164,7 +164,8 @@ TEST_P(MissingMacro, IsReportedOnTheTerminalAsWellAsOnTheScreen) {
   EXPECT_EQ(o.err,
             "tessary: cannot play the macro " + (dir / c.named).string() + ": file not found\n");
   const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
-  EXPECT_NE(shot.Text(1, 25, 1, 40).find("File not found"), std::string::npos);
+  // In 40 columns the report takes the row above " press a key".
+  EXPECT_NE(shot.Text(1, 24, 1, 40).find("File not found"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, MissingMacro,
