@@ -94,11 +94,13 @@ void ShowErrorLine(App& app) {
   line.resize((line.size() / kPrintZone + 1) * kPrintZone, ' ');
   line += app.text.message(11);
   if (line.size() > room) {
+    std::string above = app.loop.ioText.substr(0, room);
+    above.resize(room, ' ');
     d.MoveTextCursor(24, 1);
-    d.WriteText(app.loop.ioText.substr(0, room));
+    d.WriteText(above);
     line = app.text.message(11);
   }
-  line.resize(std::min(line.size(), room));
+  line.resize(room, ' ');  // nothing of a prompt stays behind it
   d.MoveTextCursor(25, 1);
   d.WriteText(line);
 }

@@ -111,7 +111,8 @@ TEST(FilesE2E, FullDiskKeepsTheOldPictureAndSaysSo) {
   EXPECT_EQ(kept, old);
   EXPECT_EQ(files, 1);
   const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
-  EXPECT_EQ(shot.Text(1, 25, 1, 27), "Disk full or too many files");
+  // Too long to share 40 columns with " press a key", the report takes the row above.
+  EXPECT_EQ(shot.Text(1, 24, 1, 27), "Disk full or too many files");
 }
 
 TEST(FilesE2E, DeleteDefaultsToNoAndExitDefaultsToYes) {
@@ -150,7 +151,8 @@ TEST(FilesE2E, RenameOntoATakenNameIsRefused) {
   EXPECT_EQ(e2e::ReadFile(dir / "A.PIC"), "first");
   EXPECT_EQ(e2e::ReadFile(dir / "B.PIC"), "second");
   const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
-  EXPECT_EQ(shot.Text(1, 25, 1, 28), "B:B.PIC - File already exist");
+  EXPECT_EQ(shot.Text(1, 24, 1, 29), "B:B.PIC - File already exists");
+  EXPECT_EQ(shot.Text(1, 25, 1, 39), " press a key" + std::string(27, ' '));
 }
 
 TEST(FilesE2E, ClearPagesInScreenTwoDeletesNoCell) {

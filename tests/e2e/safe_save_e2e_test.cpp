@@ -354,4 +354,27 @@ TEST(SafeSaveE2E, ShortOrEmptyTextTableIsReportedAndStops) {
   }
 }
 
+// A macro record repeated 999999999 times once held the program for hours, deaf to
+// signals: now every press lets SIGTERM through, and the drawing is kept on the way out.
+TEST(SafeSaveE2E, SigtermEndsAHugeMacroRepeat) {
+  e2e::ScratchDir dir;
+  WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
+  WriteFile(dir / "HUGE.MCR", Ext(kRight) + "|999999999\r\n");
+  const pid_t pid = StartHeld(dir.path(), {"--headless", "huge"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  kill(pid, SIGTERM);
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 200 && ended == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ended = waitpid(pid, &status, WNOHANG);
+  }
+  if (ended == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    FAIL() << "SIGTERM did not end the repeat";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+}
+
 }  // namespace
