@@ -138,8 +138,9 @@ TEST_F(BlockTest, PlacingPastAnEdgeIsRefusedAndChangesNothing) {
     const auto before = mem.bytes();
     const Words block{static_cast<std::uint16_t>(4 * (3 - m)), 3, 0xFFFF, 0xFFFF};
     const int w = d.width();
-    for (auto [x, y] : {std::pair{w - 3, 0}, {0, 198}, {-1, 0}, {0, -1}})
-      EXPECT_EQ(ErrorCode([&] { Place(x, y, block, PlaceMode::kOr); }), 5) << x << "," << y;
+    for (const auto& at : {std::pair{w - 3, 0}, {0, 198}, {-1, 0}, {0, -1}})
+      EXPECT_EQ(ErrorCode([&] { Place(at.first, at.second, block, PlaceMode::kOr); }), 5)
+          << at.first << "," << at.second;
     EXPECT_EQ(ErrorCode([&] { Place(0, 0, Words{8, 40, 0}); }), 5);  // shorter than it says
     EXPECT_EQ(mem.bytes(), before);
     Place(w - 4, 197, block, PlaceMode::kOr);  // just fits
@@ -149,9 +150,12 @@ TEST_F(BlockTest, PlacingPastAnEdgeIsRefusedAndChangesNothing) {
 TEST_F(BlockTest, CaptureRefusesCornersOffScreenAndShortImages) {
   Mode(1);
   Words image(8, 0x1234);
-  for (auto [x1, y1, x2, y2] :
-       {std::tuple{0, 0, 320, 10}, {-1, 0, 5, 5}, {0, 0, 5, 200}, {3, -1, 4, 4}})
-    EXPECT_EQ(ErrorCode([&] { Capture(x1, y1, x2, y2, image); }), 5) << x1;
+  for (const auto& c : {std::tuple{0, 0, 320, 10}, {-1, 0, 5, 5}, {0, 0, 5, 200}, {3, -1, 4, 4}}) {
+    auto capture = [&] {
+      Capture(std::get<0>(c), std::get<1>(c), std::get<2>(c), std::get<3>(c), image);
+    };
+    EXPECT_EQ(ErrorCode(capture), 5) << std::get<0>(c);
+  }
   Words small(5, 0x1234);  // 10 px x 2 rows in mode 1: 4 + 2 x 3 bytes = 5 words
   Capture(0, 0, 9, 1, small);
   Words tooSmall(4, 0x1234);
