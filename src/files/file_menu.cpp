@@ -85,6 +85,8 @@ const std::array<FileKey, 18>& FileKeys() {
        [](App& a) {
          a.loop.statusText.clear();
          StartRectangle(a);
+         // Chosen again, so that Enter or F8 at the second corner prints the area.
+         a.loop.activeMenu = kMenu;
          return Entry::kClearPoint;
        }},
   }};

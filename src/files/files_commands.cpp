@@ -2,6 +2,7 @@
 
 #include "files/file_menu.h"
 #include "files/page_grid.h"
+#include "files/screen_print.h"
 #include "files/settings_screen.h"
 #include "files/symbol_print.h"
 
@@ -13,6 +14,7 @@ void RegisterFiles(CommandTable& table) {
   table.Register(ToolCommand::kLayers, LayerCommand);
   table.Register(ToolCommand::kNextLayer, NextLayerCommand);
   table.Register(ToolCommand::kSaveWindowCells, SaveWindowCells);
+  table.Register(ToolScreen::kPrintScreen, PrintCommand);
   table.Register(ToolScreen::kSymbolPrint, SymbolPrintCommand);
   table.RegisterMenuAction(8, SymbolPrintBlock);
 }

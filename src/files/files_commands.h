@@ -5,7 +5,7 @@
 
 namespace tess {
 
-// The settings form, the file menu and the page grid's layer commands.
+// The settings form, the file menu, printing and the page grid's layer commands.
 void RegisterFiles(CommandTable& table);
 
 }  // namespace tess

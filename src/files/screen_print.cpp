@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/picture_commands.h"
 #include "shell/cursor.h"
 #include "shell/interrupt.h"
 #include "shell/menus.h"
@@ -16,6 +17,8 @@ constexpr int kPrinterFile = 1;
 constexpr int kPrinterMenu = 8;
 constexpr int kPrintItem = 6;
 constexpr int kReadyMessage = 11;
+constexpr int kYesNoMessage = 7;
+constexpr int kDotGraphicsPrinter = 1;
 constexpr int kStatusTop = 192;
 constexpr int kRowPairs = 100;
 constexpr char kEsc = '\x1b';
@@ -89,6 +92,21 @@ void GraphicsDump(App& app) {
   files.WriteBytes(kPrinterFile, GraphicsTrailer());
   files.CloseFile(kPrinterFile);
   ClearStatusLine(app);
+}
+
+Entry PrintCommand(App& app) {
+  app.loop.ioText = MenuItemText(app, kPrinterMenu, kPrintItem) + app.text.message(kYesNoMessage);
+  ShowAndWait(app);
+  if (app.loop.ioText == "n" || app.loop.ioText == "N") return Entry::kDiscardPoint;
+  TitleDialog(app);
+  EndPreview(app);
+  if (!PrinterReady(app)) return Entry::kRefreshPoint;
+  if (app.settings.printerNumber != kDotGraphicsPrinter) {
+    app.m.PrintScreenDump();
+    return Entry::kRefreshPoint;
+  }
+  GraphicsDump(app);
+  return Entry::kDiscardPoint;
 }
 
 }  // namespace tess

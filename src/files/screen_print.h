@@ -28,5 +28,8 @@ std::string GraphicsDumpStream(const VideoMemory& video, int dotRepeat, int prin
 bool PrinterReady(App& app);
 // Sends the print stream to "LPT1:", with the interrupt check after every column.
 void GraphicsDump(App& app);
+// File menu "p": the whole screen, title line included; printer 1 takes the dot
+// graphics, any other printer number gets the screen print as a PNG file.
+Entry PrintCommand(App& app);
 
 }  // namespace tess

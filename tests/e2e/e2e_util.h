@@ -29,13 +29,13 @@ inline std::string Ext(int scanCode) {
 
 using Keys = std::vector<std::pair<std::string, int>>;
 
-// The key string of a key name: Enter, Esc, Tab, Backspace, Space, LF (Ctrl-Enter),
+// The key string of a key name: Enter, Esc, Tab, Backspace, Space, LF (Ctrl-Enter), CtrlP,
 // an extended key named as in scan_codes.h without its k ("F2", "Right",
 // "ShiftTab", "Alt3"), or else the name itself as typed characters ("r", "$").
 inline std::string NamedKey(const std::string& name) {
-  static const std::map<std::string, std::string> kPlain = {{"Enter", "\r"}, {"Esc", "\x1b"},
-                                                            {"Tab", "\t"},   {"Backspace", "\b"},
-                                                            {"Space", " "},  {"LF", "\n"}};
+  static const std::map<std::string, std::string> kPlain = {
+      {"Enter", "\r"}, {"Esc", "\x1b"}, {"Tab", "\t"},    {"Backspace", "\b"},
+      {"Space", " "},  {"LF", "\n"},    {"CtrlP", "\x10"}};
   static const std::map<std::string, int> kExtended = {{"ShiftTab", scan::kShiftTab},
                                                        {"AltR", scan::kAltR},
                                                        {"AltS", scan::kAltS},

@@ -144,6 +144,20 @@ TEST_F(FileMenuTest, DirectoryListsTheDriveTyped) {
   EXPECT_EQ(ScreenText(1, 1, 8), "ONE     ");
 }
 
+// Ctrl-P marks the area to print: the file menu stays chosen, so that Enter or F8
+// at the second corner prints it.
+TEST_F(FileMenuTest, CtrlPStartsTheAreaWithTheFileMenuChosen) {
+  app->loop.statusText = "old";
+  app->cursor.cursorX = 40;
+  app->cursor.cursorY = 30;
+  EXPECT_EQ(FileCommand(*app, "\x10"), Entry::kClearPoint);
+  EXPECT_EQ(app->loop.activeMenu, 8);
+  EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
+  EXPECT_EQ(app->loop.statusText, "M10");
+  EXPECT_EQ(app->cursor.blockX1, 40);
+  EXPECT_EQ(app->cursor.blockY1, 30);
+}
+
 class LayerTest : public FileMenuTest {
  protected:
   // Cells of a layer's block with one pixel of colour 3 at (x, 10) of its first quarter.

@@ -1,10 +1,14 @@
-// The dot-graphics screen dump: the print stream byte for byte, and sending it.
+// The dot-graphics screen dump: the print stream byte for byte, sending it, and
+// the print command that picks it or the screen print by printer number.
 #include "files/screen_print.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/cga_render.h"
 #include "shell/app_fixture.h"
 #include "shell/error_handler.h"
 
@@ -121,6 +125,91 @@ TEST_F(GraphicsDumpTest, PrinterReadyEscSendsNothingAndAKeyBringsTheTitleBack) {
   Press("\r");
   EXPECT_TRUE(PrinterReady(*app));
   EXPECT_EQ(StatusText(30, 5), "TITLE");
+}
+
+// The kept drawing with a title line; a rubber box and a question are on the
+// screen when "p" comes, and neither may reach the paper.
+class PrintCommandTest : public GraphicsDumpTest {
+ protected:
+  void SetUp() override {
+    GraphicsDumpTest::SetUp();
+    CaptureToStore(*app);
+    Display& d = machine->display;
+    d.MoveTextCursor(25, 30);
+    d.WriteText("TITLE");
+    CaptureStatusStrip(*app);
+    dots = GraphicsDumpStream(machine->video, 2, 8);
+    WritePng(folder.path() / "expected.png", machine->PngPicture());
+  }
+  void OverDrawing() {
+    machine->display.DrawLine(100, 50, 200, 90, 1, BoxForm::kBox);
+    app->loop.trackMode = TrackMode::kRectangle;
+    ClearStatusLine(*app);
+  }
+  std::string dots;
+};
+
+TEST_F(PrintCommandTest, AnswersAndPrinterNumberDecideWhatIsPrinted) {
+  const std::string kEnter = "\r";
+  const struct {
+    const char* name;
+    int printer;
+    std::vector<std::string> keys;
+    Entry entry;
+    bool toPrinter, toPng;
+  } cases[] = {
+      {"NoAtTheQuestion", 1, {"n"}, Entry::kDiscardPoint, false, false},
+      {"CapitalNo", 1, {"N"}, Entry::kDiscardPoint, false, false},
+      {"EscWhenReady", 1, {"y", "y", "\x1b"}, Entry::kRefreshPoint, false, false},
+      {"DotGraphics", 1, {"y", "y", kEnter}, Entry::kDiscardPoint, true, false},
+      {"EnterGoesOnAndKeepsTheTitle",
+       1,
+       {kEnter, kEnter, kEnter},
+       Entry::kDiscardPoint,
+       true,
+       false},
+      {"ScreenPrintForNone", 0, {"y", "y", kEnter}, Entry::kRefreshPoint, false, true},
+      {"ScreenPrintForTwo", 2, {"y", "y", kEnter}, Entry::kRefreshPoint, false, true},
+      {"ScreenPrintForSeven", 7, {"y", "y", kEnter}, Entry::kRefreshPoint, false, true},
+      {"EscBeforeTheScreenPrint", 2, {"y", "y", "\x1b"}, Entry::kRefreshPoint, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OverDrawing();
+    app->settings.printerNumber = c.printer;
+    for (const auto& key : c.keys) Press(key);
+    EXPECT_EQ(PrintCommand(*app), c.entry);
+    EXPECT_EQ(machine->ReadKey(), "");  // every key was asked for
+    EXPECT_TRUE(FileBytes("LPT1.PRN") == (c.toPrinter ? dots : ""));
+    EXPECT_TRUE(FileBytes("SCRN0001.PNG") == (c.toPng ? FileBytes("expected.png") : ""));
+    EXPECT_FALSE(FileExists("SCRN0002.PNG"));
+    std::filesystem::remove(folder.path() / "LPT1.PRN");
+    std::filesystem::remove(folder.path() / "SCRN0001.PNG");
+  }
+}
+
+TEST_F(PrintCommandTest, AsksWithThePrintItemAndClearsTheStatusRowAfter) {
+  OverDrawing();
+  app->settings.printerNumber = 1;
+  Press("n");
+  PrintCommand(*app);
+  EXPECT_EQ(app->loop.statusText, "Menu8.6M7");
+  Press({"y", "y", "\r"});
+  PrintCommand(*app);
+  EXPECT_EQ(StatusText(1, 80), std::string(80, ' '));
+}
+
+TEST_F(PrintCommandTest, EscDuringTheDumpAnsweredYesStopsIt) {
+  OverDrawing();
+  app->settings.printerNumber = 1;
+  Press({"y", "y", "\r", "\x1b", "y"});
+  try {
+    PrintCommand(*app);
+    FAIL() << "not abandoned";
+  } catch (const Resume& r) {
+    EXPECT_EQ(r.entry, Entry::kAfterCommand);
+  }
+  EXPECT_TRUE(FileBytes("LPT1.PRN") == dots.substr(0, 11 + 402 + 400));
 }
 
 }  // namespace
