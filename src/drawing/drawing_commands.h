@@ -5,8 +5,9 @@
 
 namespace tess {
 
-// Tool menus 2 (figures) and 3 (round figures and curves), the figure previews
-// and the spline's points.
+// Tool menus 1 (transforms, measurement, pixel editor), 2 (figures), 3 (round
+// figures and curves) and 4 (shading), the figure previews, the spline's points,
+// the grid and the pixel editor's large frame.
 void RegisterDrawing(CommandTable& table);
 
 }  // namespace tess

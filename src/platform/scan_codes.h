@@ -77,3 +77,13 @@ inline constexpr int kCtrl2 = 3;
 inline constexpr int kRightAlias = 244;
 
 }  // namespace tess::scan
+
+// Control keys that reach the program as one character (Ctrl-A is code 1).
+namespace tess::ctrl {
+
+inline constexpr char kCtrlR[] = "\x12";
+inline constexpr char kCtrlS[] = "\x13";
+inline constexpr char kCtrlV[] = "\x16";
+inline constexpr char kCtrlZ[] = "\x1a";
+
+}  // namespace tess::ctrl

@@ -259,10 +259,25 @@ enum class FillKind {
   kTile = 5,
 };
 
-// The pending step of a transform; the transform tools add theirs.
+// Pending step of tool menu 1: what the next key that reaches the menu finishes.
 enum class TransformStep {
   kNone = 0,
-  kFrame = 8,  // the frame is being marked: Ctrl-Z enlarges it
+  kObjectFirstCorner = 1,   // centre set, the object's first corner comes next
+  kObjectSecondCorner = 2,  // the object's second corner
+  kMirror = 4,              // the mirror's second point
+  kShift = 5,               // the shifted rectangle's second corner
+  kForeshorten = 6,         // the foreshortened rectangle's second corner
+  kMeasure = 7,             // the measured rectangle's second corner
+  kFrame = 8,               // the pixel editor's small frame follows the cursor
+  kLargeFrame = 9,          // the same with the large frame
+};
+
+// Pending step of tool menu 4.
+enum class ShadeStep {
+  kNone,
+  kLightMarked,     // light point set, the rectangle's first corner comes next
+  kLightCorner,     // the light's rectangle: second corner
+  kDissolveCorner,  // the dissolve's rectangle: second corner
 };
 
 // State of the tool subsystems that the shell reads or resets (halt, refresh, labels).
@@ -279,7 +294,7 @@ struct ToolFlags {
   TransformStep transformStep = TransformStep::kNone;
   ShapeStep shapeStep = ShapeStep::kNone;
   FigureStage figureStage = FigureStage::kNone;
-  int shadeStep = 0;
+  ShadeStep shadeStep = ShadeStep::kNone;
   int pathKind = 0;
   int pathCount = 0;
   std::string pathKey;
@@ -347,6 +362,42 @@ struct BlockState {
   double pathRatio = 1;
 };
 
+// Tool menu 1: object transforms, shifts, measurement and the pixel editor.
+struct TransformState {
+  std::string menuKey;  // the key that started the pending command (picks its variant)
+  int allColours = 0;   // the object commands take colours 1-3, not drawColour alone
+  double objectCentreX = 0;
+  double objectCentreY = 0;
+  int xorValue = 255;
+  int inversionCode = 3;  // colour bits the inversion flips; 0 for a free value
+  int chunkCount = 0;
+  int rowOpen = 0;
+  int transformSteps = 0;
+  double stepAngle = 0;  // radians
+  double zoomFactor = 1;
+  std::string removeAnswer;
+  int shiftPower = 1;
+  int shiftSteps = 10;
+  double tiltDown = 1;
+  double tiltAcross = 1;
+  std::array<int, 4> colourWeights{};
+  int editColumn = 20;
+  int editRow = 12;
+  int editPage = 0;
+  int paintMode = 0;
+  int paintValue = 0;
+  int paintBackground = 0;
+  std::string lastTextPageName;
+};
+
+// Tool menu 4: light, hatching and dissolve.
+struct ShadeState {
+  double lightX = 0;
+  double lightY = 0;
+  int onlyDrawColour = 1;
+  int hatchSpacing = 4;
+};
+
 struct App {
   explicit App(Machine& machine) : m(machine) {}
   Machine& m;
@@ -367,6 +418,8 @@ struct App {
   BlockState blocks;
   FillState fills;
   ArrowState arrows;
+  TransformState transform;
+  ShadeState shade;
   CommandTable commands;
 };
 

@@ -52,7 +52,7 @@ void ClearPendingSteps(App& app) {
   t.lastFill = FillKind::kNone;
   t.transformStep = TransformStep::kNone;
   t.shapeStep = ShapeStep::kNone;
-  t.shadeStep = 0;
+  t.shadeStep = ShadeStep::kNone;
   t.figureStage = FigureStage::kNone;
   t.pathKind = t.pathCount = t.sheetLoaded = 0;
   t.pathKey.clear();
