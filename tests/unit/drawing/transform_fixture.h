@@ -75,8 +75,7 @@ class TransformFixture : public AppFixture {
   }
 
   // The object keys: centre at the cursor, then the rectangle's two corners.
-  void MarkObject(const std::string& key, int cx, double cy, int x1, double y1, int x2,
-                  double y2) {
+  void MarkObject(const std::string& key, int cx, double cy, int x1, double y1, int x2, double y2) {
     SetCursorAt(cx, cy);
     ASSERT_EQ(Menu(key), Entry::kClearPoint);
     SetCursorAt(x1, y1);
