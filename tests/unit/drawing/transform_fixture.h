@@ -3,6 +3,8 @@
 // draw pixels, keep them and walk the menus' steps.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,16 +17,63 @@
 
 namespace tess::test {
 
+// Types its keys one at a time, only when the program waits for a key, so the
+// keyboard polls of long loops (Esc checks) do not take them early.
+class ScriptedFrontend : public Frontend {
+ public:
+  void Poll(Machine&) override {}
+  void Wait(Machine& m, int) override {
+    if (!m.keyboard.Empty()) return;
+    if (keys.empty()) throw ProgramExit{3};
+    m.keyboard.Push(keys.front());
+    keys.pop_front();
+  }
+  AudioSink& Audio() override { return audio_; }
+  std::deque<std::string> keys;
+
+ private:
+  SilentAudio audio_;
+};
+
 class TransformFixture : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
+    Restart(1);
+  }
+
+  // As the shell fixture's start, with the scripted front end.
+  void Restart(int mode) {
+    app.reset();
+    machine.reset();
+    DriveMap drives;
+    drives.current = folder.path();
+    auto ownedClock = std::make_unique<FixedClock>();
+    clock = ownedClock.get();
+    machine = std::make_unique<Machine>(script, drives, PrinterTarget{}, std::move(ownedClock));
+    app = std::make_unique<App>(*machine);
+    FillLiteralTextTable(app->text);
+    PresetImageStores(*app);
+    ScreenState& s = app->screen;
+    app->cursor.stepY = 1;
+    if (mode == 2) {
+      app->cursor.cursorX = app->cursor.newCursorX = app->cursor.refX = 300;
+      s.screenRatio = 2;
+      s.statusColumn = 41;
+      s.screenMode = 2;
+    } else {
+      s.screenWidth = 320;
+    }
+    machine->display.SetScreenMode(s.screenMode);
+    CaptureStatusStrip(*app);
+    LoadCursorShapes(*app);
     Prepare();
   }
 
-  void Restart(int mode) {
-    StartApp(mode);
-    Prepare();
+  // Keys are typed when the program waits for one.
+  void Press(const std::string& key) { script.keys.push_back(key); }
+  void Press(std::initializer_list<std::string> keys) {
+    for (const auto& k : keys) Press(k);
   }
 
   void Prepare() {
@@ -34,6 +83,8 @@ class TransformFixture : public AppFixture {
     app->store.updateEvery = 1;  // no workspace pictures
     CaptureToStore(*app);
   }
+
+  ScriptedFrontend script;
 
   int Pixel(int x, int y) const { return machine->display.ReadPoint(x, y); }
   void Plot(int x, int y, int c) { machine->display.PlotPoint(x, y, c); }
