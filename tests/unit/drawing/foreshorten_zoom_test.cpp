@@ -114,7 +114,7 @@ TEST_F(ForeshortenZoomTest, RevolveDrawsEachColumnRoundTheAxis) {
 }
 
 TEST_F(ForeshortenZoomTest, RevolveRefusesCountsWhoseStepWouldNotAdvance) {
-  EXPECT_EQ(RevolveAngleStep(720), 0 + 1 - 1 + RoundToInt(0.5));
+  EXPECT_EQ(RevolveAngleStep(720), 0);  // a half step rounds to the even 0
   EXPECT_EQ(RevolveAngleStep(721), 0);
   EXPECT_EQ(RevolveAngleStep(4), 90);
   EXPECT_THROW(RevolveAngleStep(0), DosError);
