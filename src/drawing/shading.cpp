@@ -109,6 +109,9 @@ class Hatcher {
         end_(319 * app.screen.screenMode) {}
 
   void Run() {
+    // On the border itself there is no inside to hatch (going left would
+    // otherwise start outside a border one pixel wide).
+    if (d_.ReadPoint(x0_, y0_) == ink_) return;
     for (;;) {
       int x = x0_;
       bool turned = false;
