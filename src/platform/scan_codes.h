@@ -29,6 +29,7 @@ inline constexpr int kAltM = 50;
 inline constexpr int kF1 = 59;
 inline constexpr int kF2 = 60;
 inline constexpr int kF3 = 61;
+inline constexpr int kF4 = 62;
 inline constexpr int kF5 = 63;
 inline constexpr int kF6 = 64;
 inline constexpr int kF7 = 65;

@@ -43,6 +43,7 @@ inline std::string NamedKey(const std::string& name) {
                                                        {"F1", scan::kF1},
                                                        {"F2", scan::kF2},
                                                        {"F3", scan::kF3},
+                                                       {"F4", scan::kF4},
                                                        {"F8", scan::kF8},
                                                        {"F9", scan::kF9},
                                                        {"F10", scan::kF10},
