@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "colour_blocks/block_words.h"
 #include "drawing/point_list.h"
 #include "drawing/tool_prompts.h"
 #include "platform/dos_files.h"
@@ -137,8 +138,10 @@ void BytesToWords(std::string_view bytes, std::span<std::uint16_t> words) {
   }
 }
 
+// The list has reached into the block image at the buffer's start.
 void BlockGone(App& app) {
   app.tools.blockShown = 0;
+  app.blocks.savedBlockShown = 0;
 }
 
 }  // namespace
@@ -166,7 +169,7 @@ void BuildPointList(App& app) {
   t.chunkCount = 0;
   app.tools.listFree = kListTop;
   t.rowOpen = 0;
-  const int m = ImageWordsOf(Buffer(app));
+  const int m = ImageWords(Buffer(app));
   int c = app.colour.drawColour;
   if (t.allColours == 1) {
     c = 1;

@@ -277,7 +277,8 @@ void EnlargeFrame(App& app) {
 
 Entry PixelEditor(App& app) {
   CancelPreview(app);
-  app.tools.blockShown = 0;
+  app.tools.blockShown = 0;  // the frame image is no longer a block
+  app.blocks.savedBlockShown = 0;
   ForEachFramed(app, [&](int k, int x, int y) { SetValue(app, k, app.m.display.ReadPoint(x, y)); });
   ShowChosenItem(app, kZoomItem);
   FillPages(app);

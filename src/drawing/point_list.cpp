@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/block_image.h"
 #include "platform/number_format.h"
 
 namespace tess {
@@ -33,11 +32,6 @@ Point ZoomedPoint(int x, int y, double cx, double cy, double scale) {
 
 double ZoomScale(int k, int steps, double factor) {
   return 1 + (factor - 1) * k / steps;
-}
-
-int ImageWordsOf(std::span<const std::uint16_t> words) {
-  const auto bytes = BlockImage::RowBytes(words[0]) * words[1];
-  return 1 + static_cast<int>((bytes + 1) / 2);
 }
 
 std::string ChunkFileName(std::string_view drive, std::string_view baseName, int chunk) {

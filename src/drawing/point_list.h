@@ -52,8 +52,6 @@ Point ZoomedPoint(int x, int y, double cx, double cy, double scale);
 // Scale of zoom copy k of steps: the first copy the full factor, the last the smallest change.
 double ZoomScale(int k, int steps, double factor);
 
-// Index of the last word a block image at the start of the buffer occupies.
-int ImageWordsOf(std::span<const std::uint16_t> words);
 // Name of chunk file k: drive + base name + k in hexadecimal + ".rot".
 std::string ChunkFileName(std::string_view drive, std::string_view baseName, int chunk);
 
