@@ -10,6 +10,7 @@
 #include "platform/dos_files.h"
 #include "platform/memory_image.h"
 #include "platform/number_format.h"
+#include "platform/safe_write.h"
 #include "shell/cursor.h"
 #include "shell/prompts.h"
 #include "shell/status_line.h"
@@ -198,15 +199,7 @@ void SaveChunk(App& app) {
   ++t.chunkCount;
   MemoryImage image;
   image.data = WordsToBytes(words);
-  DosFiles& files = app.m.files;
-  files.OpenFile(kChunkFileNumber, ChunkName(app, t.chunkCount), OpenMode::kOutput);
-  try {
-    files.WriteBytes(kChunkFileNumber, EncodeMemoryImage(image));
-  } catch (...) {
-    files.CloseFile(kChunkFileNumber);
-    throw;
-  }
-  files.CloseFile(kChunkFileNumber);
+  ReplaceFile(app.m.files.HostPath(ChunkName(app, t.chunkCount)), EncodeMemoryImage(image));
   BlockGone(app);
   app.tools.repeatKind = t.chunkCount;
   t.rowOpen = 0;
