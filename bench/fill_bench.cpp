@@ -3,18 +3,16 @@
 // gives the ratio.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 #include "colour_blocks/fills.h"
 #include "platform/frontend.h"
 #include "platform/machine.h"
+#include "redraw_ratio.h"
 #include "shell/app.h"
 #include "shell/drawing_store.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct BenchApp {
   BenchApp() {
@@ -40,10 +38,7 @@ struct BenchApp {
 double RedrawSeconds() {
   static const double seconds = [] {
     BenchApp b;
-    constexpr int kRuns = 500;
-    const auto start = Clock::now();
-    for (int i = 0; i < kRuns; ++i) tess::RedrawFromStore(b.app);
-    return std::chrono::duration<double>(Clock::now() - start).count() / kRuns;
+    return bench::RedrawSeconds(b.app);
   }();
   return seconds;
 }
@@ -51,15 +46,10 @@ double RedrawSeconds() {
 template <typename Fill>
 void Measure(benchmark::State& state, Fill fill) {
   BenchApp b;
-  long runs = 0;
-  const auto start = Clock::now();
-  for (auto _ : state) {
+  bench::MeasureInRedraws(state, RedrawSeconds(), [&](long) {
     tess::RedrawFromStore(b.app);  // the blank drawing back, as the repeat does
     fill(b.app);
-    ++runs;
-  }
-  const double perRun = std::chrono::duration<double>(Clock::now() - start).count() / runs;
-  state.counters["x_redraw"] = perRun / RedrawSeconds();
+  });
 }
 
 void BM_HatchFillWholeArea(benchmark::State& state) {

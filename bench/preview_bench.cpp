@@ -3,19 +3,17 @@
 // step must cost a small fraction of 33 ms; the counter x_redraw gives the ratio.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "drawing/figure_previews.h"
 #include "platform/frontend.h"
 #include "platform/machine.h"
 #include "platform/number_format.h"
+#include "redraw_ratio.h"
 #include "shell/app.h"
 #include "shell/drawing_store.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct BenchApp {
   BenchApp() {
@@ -34,25 +32,14 @@ struct BenchApp {
 double RedrawSeconds() {
   static const double seconds = [] {
     BenchApp b;
-    constexpr int kRuns = 500;
-    const auto start = Clock::now();
-    for (int i = 0; i < kRuns; ++i) tess::RedrawFromStore(b.app);
-    return std::chrono::duration<double>(Clock::now() - start).count() / kRuns;
+    return bench::RedrawSeconds(b.app);
   }();
   return seconds;
 }
 
-// Runs the step in the benchmark loop and reports its cost in redraws.
 template <typename Step>
 void Measure(benchmark::State& state, Step step) {
-  long steps = 0;
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    step(steps);
-    ++steps;
-  }
-  const double perStep = std::chrono::duration<double>(Clock::now() - start).count() / steps;
-  state.counters["x_redraw"] = perStep / RedrawSeconds();
+  bench::MeasureInRedraws(state, RedrawSeconds(), step);
 }
 
 void BM_RedrawFromStore(benchmark::State& state) {

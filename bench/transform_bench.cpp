@@ -3,7 +3,6 @@
 // RedrawFromStore; the counter x_redraw gives the ratio.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -12,13 +11,13 @@
 #include "drawing/screen_zoom.h"
 #include "platform/frontend.h"
 #include "platform/machine.h"
+#include "redraw_ratio.h"
 #include "shell/app.h"
 #include "shell/drawing_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // A scratch folder for the chunk files, removed at the end.
 struct ScratchFolder {
@@ -71,24 +70,14 @@ double RedrawSeconds() {
   static const double seconds = [] {
     ScratchFolder folder;
     BenchApp b(folder.path);
-    constexpr int kRuns = 500;
-    const auto start = Clock::now();
-    for (int i = 0; i < kRuns; ++i) tess::RedrawFromStore(b.app);
-    return std::chrono::duration<double>(Clock::now() - start).count() / kRuns;
+    return bench::RedrawSeconds(b.app);
   }();
   return seconds;
 }
 
 template <typename Step>
 void Measure(benchmark::State& state, Step step) {
-  long steps = 0;
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    step();
-    ++steps;
-  }
-  const double perStep = std::chrono::duration<double>(Clock::now() - start).count() / steps;
-  state.counters["x_redraw"] = perStep / RedrawSeconds();
+  bench::MeasureInRedraws(state, RedrawSeconds(), [&](long) { step(); });
 }
 
 // 200 x 100 pixels of colour 1 kept as the drawing.

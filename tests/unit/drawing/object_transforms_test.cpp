@@ -16,6 +16,15 @@ namespace {
 class ObjectTransformTest : public TransformFixture {
  protected:
   void TypeLine(const std::string& text) { PressLine(text); }
+  // The object about the centre (100, 100) holding the pixel (110, 100).
+  void MarkPixelObject(const std::string& key) { MarkObject(key, 100, 100, 105, 95, 115, 105); }
+  // The rotation's questions: remove the object, steps, degrees.
+  void AnswerRotation(const std::string& remove, const std::string& steps,
+                      const std::string& degrees) {
+    Press(remove);
+    TypeLine(steps);
+    TypeLine(degrees);
+  }
 };
 
 TEST(PointListMath, TurnsAndScalesAboutTheCentre) {
@@ -58,16 +67,14 @@ TEST_F(ObjectTransformTest, ListHoldsColourRowAndPixelEntries) {
   EXPECT_EQ(ListWord(w, kListEndWord), kListTop - 6);
   EXPECT_EQ(app->tools.repeatKind, 1);
   EXPECT_EQ(app->tools.blockShown, 2);  // a short list leaves the block image alone
-  EXPECT_EQ(Pixel(12, 5), 1);  // "n": the object stays
+  EXPECT_EQ(Pixel(12, 5), 1);           // "n": the object stays
 }
 
 TEST_F(ObjectTransformTest, RotationTurnsAPixelAQuarterTurnAndRemovesTheObject) {
   Plot(110, 100, 1);
   Keep();
-  MarkObject("r", 100, 100, 105, 95, 115, 105);
-  Press("y");
-  TypeLine("1");
-  TypeLine("90");
+  MarkPixelObject("r");
+  AnswerRotation("y", "1", "90");
   ASSERT_EQ(Next(), Entry::kAfterCommand);
   EXPECT_EQ(Pixel(110, 100), 0);
   EXPECT_EQ(Pixel(100, 110), 1);
@@ -78,10 +85,8 @@ TEST_F(ObjectTransformTest, RotationFollowsTheScreenRatio) {
   app->screen.screenRatio = 1.2;
   Plot(110, 100, 1);
   Keep();
-  MarkObject("r", 100, 100, 105, 95, 115, 105);
-  Press("n");
-  TypeLine("1");
-  TypeLine("90");
+  MarkPixelObject("r");
+  AnswerRotation("n", "1", "90");
   Next();
   EXPECT_EQ(Pixel(110, 100), 1);
   EXPECT_EQ(Pixel(100, 108), 1);
@@ -102,7 +107,7 @@ TEST_F(ObjectTransformTest, ZoomDrawsOneCopyPerStepFromTheFullFactor) {
 TEST_F(ObjectTransformTest, SecondFactorFormEnlarges) {
   Plot(110, 100, 1);
   Keep();
-  MarkObject("z", 100, 100, 105, 95, 115, 105);
+  MarkPixelObject("z");
   TypeLine("1");
   Press("/");  // the second form: by how much to enlarge
   TypeLine("2");
@@ -117,10 +122,8 @@ TEST_F(ObjectTransformTest, AllColoursTurnEveryColourAndEndOnColourThree) {
   Plot(112, 100, 3);
   app->colour.backColour = 2;
   Keep();
-  MarkObject(ExtendedKey(scan::kAltR), 100, 100, 105, 95, 115, 105);
-  Press("y");
-  TypeLine("1");
-  TypeLine("90");
+  MarkPixelObject(ExtendedKey(scan::kAltR));
+  AnswerRotation("y", "1", "90");
   Next();
   EXPECT_EQ(Pixel(100, 110), 1);
   EXPECT_EQ(Pixel(100, 111), 2);
@@ -132,10 +135,8 @@ TEST_F(ObjectTransformTest, AllColoursTurnEveryColourAndEndOnColourThree) {
 TEST_F(ObjectTransformTest, RepeatTurnsTheSameListAgainAndAltASwitchesToZoom) {
   Plot(110, 100, 1);
   Keep();
-  MarkObject("r", 100, 100, 105, 95, 115, 105);
-  Press("y");
-  TypeLine("1");
-  TypeLine("90");
+  MarkPixelObject("r");
+  AnswerRotation("y", "1", "90");
   Next();
   Press("a");
   TypeLine("1");
@@ -170,9 +171,7 @@ TEST_F(ObjectTransformTest, BigObjectSpillsToThreeChunksAndEveryStepDrawsThemAll
   FillBox(0, 0, 199, 99, 1);  // 20000 pixels
   Keep();
   MarkObject("r", 100, 50, 0, 0, 199, 99);
-  Press("n");
-  TypeLine("2");
-  TypeLine("0");
+  AnswerRotation("n", "2", "0");
   ASSERT_EQ(Next(), Entry::kAfterCommand);
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(FileExists("L4" + std::to_string(k) + ".rot")) << k;
   EXPECT_FALSE(FileExists("L44.rot"));
@@ -195,9 +194,7 @@ TEST_F(ObjectTransformTest, EveryStepDrawsEveryChunk) {
   FillBox(0, 0, 199, 99, 1);  // 20000 pixels: three chunks
   Keep();
   MarkObject("r", 210, 96, 0, 0, 199, 99);
-  Press("y");
-  TypeLine("2");
-  TypeLine("180");
+  AnswerRotation("y", "2", "180");
   Next();
   EXPECT_EQ(app->tools.repeatKind, 3);
   // The half turn lands each pixel at (420 - x, 192 - y), clear of the object

@@ -42,7 +42,9 @@ TEST_F(ShadingTest, LightKeepsNearPixelsAndThinsFarOnes) {
   ASSERT_EQ(NextShade(), Entry::kAfterCommand);
   for (int y = 91; y <= 109; ++y) {
     for (int x = 141; x <= 159; ++x) {
-      if ((x - 150) * (x - 150) + (y - 100) * (y - 100) <= 100) ASSERT_EQ(Pixel(x, y), 1);
+      if ((x - 150) * (x - 150) + (y - 100) * (y - 100) <= 100) {
+        ASSERT_EQ(Pixel(x, y), 1);
+      }
     }
   }
   EXPECT_EQ(Pixel(102, 52), 2);

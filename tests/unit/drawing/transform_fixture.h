@@ -44,29 +44,7 @@ class TransformFixture : public AppFixture {
 
   // As the shell fixture's start, with the scripted front end.
   void Restart(int mode) {
-    app.reset();
-    machine.reset();
-    DriveMap drives;
-    drives.current = folder.path();
-    auto ownedClock = std::make_unique<FixedClock>();
-    clock = ownedClock.get();
-    machine = std::make_unique<Machine>(script, drives, PrinterTarget{}, std::move(ownedClock));
-    app = std::make_unique<App>(*machine);
-    FillLiteralTextTable(app->text);
-    PresetImageStores(*app);
-    ScreenState& s = app->screen;
-    app->cursor.stepY = 1;
-    if (mode == 2) {
-      app->cursor.cursorX = app->cursor.newCursorX = app->cursor.refX = 300;
-      s.screenRatio = 2;
-      s.statusColumn = 41;
-      s.screenMode = 2;
-    } else {
-      s.screenWidth = 320;
-    }
-    machine->display.SetScreenMode(s.screenMode);
-    CaptureStatusStrip(*app);
-    LoadCursorShapes(*app);
+    StartApp(mode, script);
     Prepare();
   }
 

@@ -65,15 +65,17 @@ class AppFixture : public ::testing::Test {
   void SetUp() override { StartApp(1); }
 
   // Builds a new machine and App in the given screen mode, as start-up would
-  // with mode letter "m" (1) or "h" (2) and a configured ratio of 1.
-  void StartApp(int mode) {
+  // with mode letter "m" (1) or "h" (2) and a configured ratio of 1; keys come
+  // through the given front end (the fixture's own by default).
+  void StartApp(int mode) { StartApp(mode, frontend); }
+  void StartApp(int mode, Frontend& keys) {
     app.reset();
     machine.reset();
     DriveMap drives;
     drives.current = folder.path();
     auto ownedClock = std::make_unique<FixedClock>();
     clock = ownedClock.get();
-    machine = std::make_unique<Machine>(frontend, drives, PrinterTarget{}, std::move(ownedClock));
+    machine = std::make_unique<Machine>(keys, drives, PrinterTarget{}, std::move(ownedClock));
     app = std::make_unique<App>(*machine);
     FillLiteralTextTable(app->text);
     PresetImageStores(*app);
