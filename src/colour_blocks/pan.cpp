@@ -70,37 +70,18 @@ bool ReadPanKey(App& app) {
 }  // namespace
 
 GridCell PanKeyTarget(GridCell window, GridCell farthest, int scanCode) {
-  GridCell t = window;
-  switch (scanCode) {
-    case kDown:
-      t.row = window.row + 1;
-      break;
-    case kUp:
-      t.row = window.row - 1;
-      break;
-    case kPgDn:
-      t.row = window.row + 2;
-      break;
-    case kPgUp:
-      t.row = window.row - 2;
-      break;
-    case kRight:
-      t.col = window.col + 1;
-      break;
-    case kLeft:
-      t.col = window.col - 1;
-      break;
-    case kHome:
-    case kCtrlHome:
-      t = {};
-      break;
-    case kEnd:
-      t = farthest;
-      break;
-    default:
-      break;
-  }
-  return t;
+  struct Step {
+    int key;
+    int rows;
+    int cols;
+  };
+  static constexpr Step kSteps[] = {{kDown, 1, 0},  {kUp, -1, 0},   {kPgDn, 2, 0},
+                                    {kPgUp, -2, 0}, {kRight, 0, 1}, {kLeft, 0, -1}};
+  for (const Step& step : kSteps)
+    if (step.key == scanCode) return {window.row + step.rows, window.col + step.cols};
+  if (scanCode == kHome || scanCode == kCtrlHome) return {};
+  if (scanCode == kEnd) return farthest;
+  return window;
 }
 
 GridCell PanEdges(GridCell window, GridCell target) {

@@ -99,35 +99,41 @@ class FullDisk {
   std::string prefix_;
 };
 
-// The settings screen from the loop: update period 5, Ctrl-S saves, Esc leaves.
-Keys SettingsSaveKeys() {
-  return {{"n", 1}, {"\x13", 1}, {"\r", 2}, {"5", 1}, {"\r", 1}, {"\x13", 1}, {"\x1b", 3}};
-}
-
-TEST(SafeSaveE2E, SettingsSaveOntoAFullDiskKeepsTheOldConfiguration) {
-  e2e::ScratchDir dir;
-  // The same keys on a disk with room do save a changed configuration.
-  WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
-  WriteFile(dir / "keys.mcr", KeyFile(SettingsSaveKeys()));
+// Plays `keys` twice: with room the save replaces `target`; onto a full disk the old
+// contents stay and no temporary is left beside them.
+void ExpectFullDiskKeepsTheOldFile(const e2e::ScratchDir& dir, const std::string& target,
+                                   const std::string& old, const Keys& keys) {
+  auto prepare = [&](const fs::path& at) {
+    WriteFile(at / "TESSARY.CFG", kConfigNoUpdate);
+    WriteFile(at / target, old);
+    WriteFile(at / "keys.mcr", KeyFile(keys));
+  };
+  prepare(dir.path());
   ASSERT_EQ(
       e2e::Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(dir.path())), 3);
-  ASSERT_NE(ReadFile(dir / "TESSARY.CFG"), kConfigNoUpdate);
+  ASSERT_NE(ReadFile(dir / target), old);
 
   FullDisk disk(dir / "full");
   const fs::path full = dir / "full";
-  WriteFile(full / "TESSARY.CFG", kConfigNoUpdate);
-  WriteFile(full / "keys.mcr", KeyFile(SettingsSaveKeys()));
+  prepare(full);
   WriteFile(full / ".stdin", "");
   WriteFile(full / ".stdout", "");
   disk.Fill();
-  RecordProperty("full_disk", disk.kind());
+  testing::Test::RecordProperty("full_disk", disk.kind());
   std::string shown;
   EXPECT_EQ(e2e::Run(full, "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(full), "",
                      &shown, disk.prefix()),
             3)
       << shown;
-  EXPECT_EQ(ReadFile(full / "TESSARY.CFG"), kConfigNoUpdate) << disk.kind();
-  EXPECT_FALSE(Contains(Names(full), ".TESSARY.CFG")) << "a temporary was left behind";
+  EXPECT_EQ(ReadFile(full / target), old) << disk.kind();
+  EXPECT_FALSE(Contains(Names(full), "." + target)) << "a temporary was left behind";
+}
+
+TEST(SafeSaveE2E, SettingsSaveOntoAFullDiskKeepsTheOldConfiguration) {
+  e2e::ScratchDir dir;
+  // The settings screen from the loop: update period 5, Ctrl-S saves, Esc leaves.
+  const Keys keys{{"n", 1}, {"\x13", 1}, {"\r", 2}, {"5", 1}, {"\r", 1}, {"\x13", 1}, {"\x1b", 3}};
+  ExpectFullDiskKeepsTheOldFile(dir, "TESSARY.CFG", kConfigNoUpdate, keys);
 }
 
 // Records SESS: Alt-K c SESS, some moves, Alt-K e.
@@ -138,31 +144,8 @@ Keys RecordingKeys() {
 
 TEST(SafeSaveE2E, MacroRecordingOntoAFullDiskKeepsTheOldMacro) {
   e2e::ScratchDir dir;
-  const std::string oldMacro = KeyFile({{Ext(kLeft), 4}, {"m", 1}});
-  // With room, the recording replaces the macro.
-  WriteFile(dir / "SESS.MCR", oldMacro);
-  WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
-  WriteFile(dir / "keys.mcr", KeyFile(RecordingKeys()));
-  ASSERT_EQ(
-      e2e::Run(dir.path(), "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(dir.path())), 3);
-  ASSERT_NE(ReadFile(dir / "SESS.MCR"), oldMacro);
-
-  FullDisk disk(dir / "full");
-  const fs::path full = dir / "full";
-  WriteFile(full / "SESS.MCR", oldMacro);
-  WriteFile(full / "TESSARY.CFG", kConfigNoUpdate);
-  WriteFile(full / "keys.mcr", KeyFile(RecordingKeys()));
-  WriteFile(full / ".stdin", "");
-  WriteFile(full / ".stdout", "");
-  disk.Fill();
-  RecordProperty("full_disk", disk.kind());
-  std::string shown;
-  EXPECT_EQ(e2e::Run(full, "tessary", {"--headless", "--keys", "keys.mcr"}, DriveB(full), "",
-                     &shown, disk.prefix()),
-            3)
-      << shown;
-  EXPECT_EQ(ReadFile(full / "SESS.MCR"), oldMacro) << disk.kind();
-  EXPECT_FALSE(Contains(Names(full), ".SESS.MCR")) << "a temporary was left behind";
+  ExpectFullDiskKeepsTheOldFile(dir, "SESS.MCR", KeyFile({{Ext(kLeft), 4}, {"m", 1}}),
+                                RecordingKeys());
 }
 
 TEST(SafeSaveE2E, FailingTessconvRunKeepsTheOldOutput) {

@@ -24,6 +24,17 @@ class BlockCommandsTest : public test::BlockFixture {
     SetCursorAt(x + 15, y + 9);
     return BlockMenu(*app);
   }
+
+  // Copies the pattern at (20, 30) and picks it up with "a"; returns its pixels.
+  std::vector<int> FloatCopiedPattern() {
+    DrawPattern(20, 30);
+    Keep();
+    Mark("c", 20, 30);
+    std::vector<int> block = Area(20, 30, 16, 10);
+    Press("a");
+    BlockMenu(*app);
+    return block;
+  }
 };
 
 TEST_F(BlockCommandsTest, CopyTakesTheMarkedRectangle) {
@@ -96,12 +107,7 @@ TEST_F(BlockCommandsTest, CutFloatsTheBlockAndPlacesItElsewhere) {
 }
 
 TEST_F(BlockCommandsTest, FloatingNearTheEdgeIsClippedAndPlacedWhole) {
-  DrawPattern(20, 30);
-  Keep();
-  Mark("c", 20, 30);
-  const std::vector<int> block = Area(20, 30, 16, 10);
-  Press("a");
-  BlockMenu(*app);
+  const std::vector<int> block = FloatCopiedPattern();
   app->cursor.newCursorX = 310;
   app->cursor.newCursorY = 30;
   MoveCursor(*app);
@@ -214,12 +220,7 @@ TEST_F(BlockCommandsTest, StampingLeavesCopiesAndRefusesTheEdge) {
 }
 
 TEST_F(BlockCommandsTest, StampKeyKeepsWhatFloats) {
-  DrawPattern(20, 30);
-  Keep();
-  Mark("c", 20, 30);
-  const std::vector<int> block = Area(20, 30, 16, 10);
-  Press("a");
-  BlockMenu(*app);
+  const std::vector<int> block = FloatCopiedPattern();
   SetCursorAt(20, 30);
   app->cursor.newCursorX = 100;
   MoveCursor(*app);
