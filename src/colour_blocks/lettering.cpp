@@ -1,11 +1,14 @@
 #include "colour_blocks/lettering.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "colour_blocks/block_commands.h"
 #include "colour_blocks/block_file_io.h"
 #include "colour_blocks/font_file.h"
+#include "platform/data_files.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "shell/cursor.h"
@@ -84,6 +87,17 @@ void LetterLine(App& app, Lettering& run, const std::string& text, const std::st
   }
 }
 
+// A font named without a drive that is not in the current folder may be one
+// shipped with the program (the default, LETTERS.FNT).
+std::string ReadFont(App& app) {
+  const std::string& name = app.loop.fileName;
+  if (app.m.files.Exists(name)) return ReadWholeFile(app.m.files, name);
+  const auto shipped = name.find(':') == std::string::npos ? FindInDataDir(name) : std::nullopt;
+  if (!shipped) throw DosError(ErrorKind::kFileNotFound);
+  std::ifstream in(*shipped, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 }  // namespace
 
 TextAtCell AskTextAtCursor(App& app) {
@@ -103,8 +117,7 @@ Entry LetterText(App& app) {
   Lettering run;
   const std::string text = AskTextAtCursor(app).text;
   AskFontName(app);
-  if (!app.m.files.Exists(app.loop.fileName)) throw DosError(ErrorKind::kFileNotFound);
-  const std::string font = ReadWholeFile(app.m.files, app.loop.fileName);
+  const std::string font = ReadFont(app);
   Display& d = app.m.display;
   d.ClearScreen();
   run.spacing =
