@@ -25,12 +25,14 @@ TEST(Install, GivesTheLinuxLayoutAndTheProgramFindsItsData) {
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   }
   EXPECT_FALSE(fs::exists(prefix / "bin" / "data"));
-  // From an empty folder, with no data of its own: the start screen's texts come
-  // from the installed text table, and Shift-F1 plays the installed demonstration.
+  // From an empty folder, with no data of its own: the start screen's texts come from
+  // the installed text table, and Shift-F2 plays the installed demonstration, which takes
+  // the sample font, the sample strip and the pattern sheet from there too. The keys run
+  // out while it shows its finished picture.
   const fs::path work = dir / "work";
   fs::create_directories(work);
   e2e::WriteFile(work / "TESSARY.CFG", e2e::kConfigM);
-  e2e::WriteFile(work / "keys", e2e::KeyFile({{"n", 1}, {e2e::Ext(e2e::scan::kShiftF1), 1}}));
+  e2e::WriteFile(work / "keys", e2e::KeyFile({{"n", 1}, {e2e::Ext(e2e::scan::kShiftF2), 1}}));
   const std::string run = "cd " + e2e::Quote(work.string()) +
                           " && env -u TESSARY_DATA TESSARY_DRIVE_B=. timeout 60 " +
                           e2e::Quote((prefix / "bin" / "tessary").string()) +
@@ -38,8 +40,18 @@ TEST(Install, GivesTheLinuxLayoutAndTheProgramFindsItsData) {
   const int raw = std::system(run.c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 3) << e2e::ReadFile(work / "out");
   const e2e::Snapshot shot(e2e::ReadFile(work / "shot.pic"));
-  EXPECT_EQ(shot.Pixel(1, 100, 100), 1);  // the demonstration's box
-  EXPECT_EQ(shot.Pixel(1, 130, 83), 1);   // and its circle
+  const auto count = [&](int x0, int y0, int x1, int y1, int colour) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) n += shot.Pixel(1, x, y) == colour;
+    }
+    return n;
+  };
+  EXPECT_GT(count(130, 8, 200, 26, 3), 200);   // the lettered name
+  EXPECT_GT(count(45, 100, 75, 120, 1), 200);  // the hatch of two colours in the hexagon
+  EXPECT_GT(count(45, 100, 75, 120, 2), 200);
+  EXPECT_GT(count(140, 100, 180, 120, 0), 200);  // the tile's squares in the circle
+  EXPECT_GT(count(140, 100, 180, 120, 3), 200);
 }
 
 }  // namespace

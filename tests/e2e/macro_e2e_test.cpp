@@ -1,6 +1,8 @@
 // tessary headless: a session recorded as a macro and played again from the
-// command line, and a missing macro named there.
+// command line, a missing macro named there, and the shipped demonstrations.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "e2e_util.h"
 #include "snapshot_util.h"
@@ -13,6 +15,8 @@ using e2e::Ext;
 using e2e::KeyFile;
 
 using e2e::kConfigM;
+
+namespace fs = std::filesystem;
 
 std::map<std::string, std::string> DriveB(const e2e::ScratchDir& dir) {
   return {{"TESSARY_DRIVE_B", dir.path().string()}};
@@ -49,21 +53,61 @@ TEST(MacroE2E, RecordedSessionPlayedFromTheCommandLineGivesTheSameScreen) {
   EXPECT_EQ(played.bytes(), recorded.bytes());
 }
 
-TEST(MacroE2E, ShippedHotKeysPlayTheDemoMacros) {
+struct Demo {
+  const char* name;
+  const char* hotKey;
+};
+
+class ShippedDemo : public testing::TestWithParam<Demo> {};
+
+// A hot key plays its demonstration from the data folder (nothing is copied beside the
+// program): it ends back in the command loop, silent, having drawn a picture of several
+// colours over much of the screen. The space answers its closing wait on the picture.
+TEST_P(ShippedDemo, PlaysFromItsHotKeyAndDrawsAPicture) {
   e2e::ScratchDir dir;
   e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
-  e2e::CopyData(dir.path(), {"TESSARY.HOT", "DEMO1.MCR", "DEMO2.MCR"});
-  e2e::WriteFile(dir / "keys.mcr", KeyFile(e2e::KeysNamed("n ShiftF1 ShiftF2")));
-  EXPECT_EQ(e2e::Run(dir.path(), "tessary",
-                     {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"}, DriveB(dir)),
+  e2e::WriteFile(dir / "keys.mcr",
+                 KeyFile(e2e::KeysNamed(std::string("n ") + GetParam().hotKey + " Space")));
+  std::string said;
+  ASSERT_EQ(e2e::Run(dir.path(), "tessary",
+                     {"--headless", "--keys", "keys.mcr", "--snapshot", "shot.pic"}, DriveB(dir),
+                     "", &said),
             3);
+  EXPECT_EQ(said, "");
   const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
-  // The ratio 1.2 turns the typed rows 60 ... 140 into pixel rows 50 ... 117.
-  EXPECT_EQ(shot.Pixel(1, 100, 100), 1);  // the first demo's box, left side
-  EXPECT_EQ(shot.Pixel(1, 220, 80), 1);   // and right side
-  EXPECT_EQ(shot.Pixel(1, 190, 83), 1);   // its circle of radius 30 round (160, 83)
-  EXPECT_EQ(shot.Pixel(1, 160, 83), 1);   // the centre of the second demo's rose
+  EXPECT_EQ(shot.Text(1, 25, 1, 19), "F1-F8 menus, h help");
+  // Counted beside and below the menu panel, which is shown again at the end.
+  int lit = 0;
+  std::set<int> colours;
+  for (int y = 0; y < 192; ++y) {
+    for (int x = y < 84 ? 136 : 0; x < 320; ++x) {
+      const int c = shot.Pixel(1, x, y);
+      lit += c != 0;
+      colours.insert(c);
+    }
+  }
+  EXPECT_GT(lit, 4000) << GetParam().name;
+  EXPECT_EQ(colours.size(), 4u) << GetParam().name;
 }
+
+// The shipped macro is the one its readable source in tools/demos turns into.
+TEST_P(ShippedDemo, IsBuiltFromItsTextSource) {
+  e2e::ScratchDir dir;
+  const std::string name = GetParam().name;
+  fs::copy_file(fs::path(TESS_SOURCE_DATA) / ".." / "tools" / "demos" / (name + ".txt"),
+                dir / (name + ".txt"));
+  std::string shown;
+  ASSERT_EQ(e2e::Run(dir.path(), "tessconv", {}, {}, "m\n" + name + ".txt\n\n\n", &shown), 0)
+      << shown;
+  EXPECT_EQ(e2e::ReadFile(dir / (name + ".mcr")),
+            e2e::ReadFile(fs::path(TESS_SOURCE_DATA) / (name + ".MCR")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, ShippedDemo,
+                         testing::Values(Demo{"DEMO1", "ShiftF1"}, Demo{"DEMO2", "ShiftF2"}),
+                         [](const testing::TestParamInfo<Demo>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(MacroE2E, MissingMacroIsReportedOnTheStatusLine) {
   e2e::ScratchDir dir;
