@@ -18,6 +18,7 @@
 #include "shell/drawing_store.h"
 #include "shell/error_handler.h"
 #include "shell/startup.h"
+#include "shell/window_title.h"
 #include "tool_registry.h"
 #ifdef TESS_WITH_SDL
 #include "platform/sdl/sdl_frontend.h"
@@ -121,22 +122,11 @@ void WriteOutputs(const tess::Options& o, const tess::Machine& m) {
   if (o.png) tess::WritePng(*o.png, m.PngPicture());
 }
 
-// "tessary - B: /home/me/drawings": where drawings are loaded and saved.
-std::string WindowTitle(const tess::App& app) {
-  const std::string& drive = app.settings.drawingsDrive;
-  const char letter = drive.size() >= 2 && drive[1] == ':' ? drive[0] : 0;
-  std::error_code ec;
-  fs::path folder = fs::absolute(app.m.files.drives().FolderOf(letter), ec).lexically_normal();
-  std::string text = folder.string();
-  if (text.size() > 1 && text.back() == '/') text.pop_back();
-  return "tessary - " + (letter ? drive.substr(0, 2) + " " : std::string()) + text;
-}
-
 void FollowDrawingsDrive([[maybe_unused]] tess::Frontend& frontend,
                          [[maybe_unused]] const tess::App& app) {
 #ifdef TESS_WITH_SDL
   if (auto* window = dynamic_cast<tess::SdlFrontend*>(&frontend)) {
-    window->SetTitleSource([&app] { return WindowTitle(app); });
+    window->SetTitleSource([&app] { return tess::WindowTitle(app); });
   }
 #endif
 }

@@ -1,5 +1,6 @@
 // The real window under a virtual X server (runs only where Xvfb is installed):
-// the picture keeps the monitor's 4:3 shape with sharp pixels at every window size.
+// the picture keeps the monitor's 4:3 shape with sharp pixels at every window size;
+// the title, the pointer over the picture and Print Screen.
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -13,11 +14,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <set>
 #include <thread>
 
 #include "e2e_util.h"
+#ifdef TESS_X_CLIENT
+#include "x_client.h"
+#endif
 
 namespace {
 
@@ -321,5 +326,57 @@ TEST(WindowSound, NoSoundIsToldOnceWhenATonePlays) {
   EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 1) << rest;
   EXPECT_EQ(e2e::ReadFile(dir / "out"), "");
 }
+
+#ifdef TESS_X_CLIENT
+// Polls a condition for up to ten seconds.
+bool Eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return done();
+}
+
+// The window as a desktop shows it: the title names the program and the drawings folder,
+// the pointer is hidden over the picture and shown over the border beside it, and Print
+// Screen writes the next free SCRN????.PNG in the current folder.
+TEST(WindowPoints, TitlePointerAndPrintScreen) {
+  if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+  e2e::ScratchDir dir;
+  VirtualScreen screen(dir.path(), 1024, 768);
+  ASSERT_FALSE(screen.display().empty());
+  e2e::WriteFile(dir / "TESSARY.CFG", kConfigNoMenu);
+  const fs::path drawings = dir / "drawings";
+  fs::create_directories(drawings);
+  e2e::WriteFile(dir / "SCRN0001.PNG", "taken");
+  // 1000 x 500: the 4:3 picture is 666 wide in the middle, with a border on each side.
+  const pid_t program =
+      StartOnce({std::string(TESS_BIN_DIR) + "/tessary", "--size=1000x500"}, dir.path(),
+                screen.display(), {{"TESSARY_DRIVE_B", drawings.string()}});
+  ASSERT_GT(program, 0) << e2e::ReadFile(dir / "err");
+  e2e::XClient x(screen.display());
+  ASSERT_TRUE(x.connected());
+  const std::string title = "tessary - B: " + drawings.string();
+  EXPECT_TRUE(Eventually([&] { return x.TitleOf("tessary") == title; })) << x.TitleOf("tessary");
+  // The window opens centred, under the pointer resting in the middle of the screen:
+  // moving it to where it already is gives the program no motion to go by.
+  EXPECT_TRUE(Eventually([&] { return x.PointerTo("tessary", 500, 250) && !x.PointerVisible(); }))
+      << "over the picture";
+  EXPECT_TRUE(Eventually([&] { return x.PointerTo("tessary", 40, 250) && x.PointerVisible(); }))
+      << "over the border";
+  EXPECT_TRUE(Eventually([&] { return x.PointerTo("tessary", 520, 200) && !x.PointerVisible(); }))
+      << "back over the picture";
+  ASSERT_TRUE(x.PressPrintScreen("tessary"));
+  EXPECT_TRUE(Eventually([&] { return fs::exists(dir / "SCRN0002.PNG"); }));
+  Stop(program);
+  const std::string png = e2e::ReadFile(dir / "SCRN0002.PNG");
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\0\xc8", 8));  // 640 x 200
+  EXPECT_EQ(e2e::ReadFile(dir / "SCRN0001.PNG"), "taken");
+  EXPECT_EQ(e2e::ReadFile(dir / "out") + e2e::ReadFile(dir / "err"), "");
+}
+#endif
 
 }  // namespace

@@ -156,16 +156,22 @@ void SdlFrontend::Impl::HandleKey(Machine& m, const SDL_KeyboardEvent& e) {
   const SDL_Keycode key = e.keysym.sym;
   const Uint16 mod = e.keysym.mod;
   const bool numLock = mod & KMOD_NUM;
-  if (key == SDLK_F11) {
-    if (!e.repeat) window.ToggleFullScreen();
-  } else if (key == SDLK_PRINTSCREEN) {
-    if (e.repeat) return;
-    try {
-      m.PrintScreenDump();
-    } catch (const DosError&) {
-      m.sound.Beep();  // nowhere to write it: the screen print is not worth stopping for
-    }
-  } else if (!ArrivesAsText(key, mod, numLock)) {
+  switch (WindowKeyOf(key)) {
+    case WindowKey::kFullScreen:
+      if (!e.repeat) window.ToggleFullScreen();
+      return;
+    case WindowKey::kScreenPrint:
+      if (e.repeat) return;
+      try {
+        m.PrintScreenDump();
+      } catch (const DosError&) {
+        m.sound.Beep();  // nowhere to write it: the screen print is not worth stopping for
+      }
+      return;
+    case WindowKey::kNone:
+      break;
+  }
+  if (!ArrivesAsText(key, mod, numLock)) {
     if (auto pc = PcKeyFromSdl(key, mod, numLock)) m.keyboard.Push(std::move(*pc));
   }
 }

@@ -264,4 +264,15 @@ std::vector<std::string> PcKeysFromText(std::string_view utf8) {
   return keys;
 }
 
+WindowKey WindowKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_F11:
+      return WindowKey::kFullScreen;
+    case SDLK_PRINTSCREEN:  // with any shift: the PC's Ctrl-PrtSc is printer echo, unused here
+      return WindowKey::kScreenPrint;
+    default:
+      return WindowKey::kNone;
+  }
+}
+
 }  // namespace tess

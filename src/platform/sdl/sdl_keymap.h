@@ -18,6 +18,10 @@ std::optional<std::string> PcKeyFromSdl(SDL_Keycode key, Uint16 mod, bool numLoc
 // input, which then gives the character of the user's own layout.
 bool ArrivesAsText(SDL_Keycode key, Uint16 mod, bool numLock);
 
+// Keys the window keeps for itself: they never reach the PC.
+enum class WindowKey { kNone, kFullScreen, kScreenPrint };
+WindowKey WindowKeyOf(SDL_Keycode key);
+
 // PC characters (code page 437) for text input; characters the PC lacks are dropped.
 std::vector<std::string> PcKeysFromText(std::string_view utf8);
 

@@ -99,7 +99,18 @@ bool PictureWindow::Prepare() {
   scaler_.SetSize(layout_.width, layout_.height);
   borderDrawn_ = false;
   reshow_ = true;
+  PointerStaysPut();
   return true;
+}
+
+// A window that opens under a resting pointer, or a picture that moves under it,
+// gets no pointer motion: the pointer is hidden or shown where it already is.
+void PictureWindow::PointerStaysPut() {
+  if (SDL_GetMouseFocus() != window_) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  PointerAt(x, y);
 }
 
 void PictureWindow::FillBorder(std::uint32_t border) {

@@ -40,6 +40,7 @@ class PictureWindow {
 
  private:
   bool Prepare();
+  void PointerStaysPut();
   void LeaveRoomAround();
   void FillBorder(std::uint32_t border);
   void Update(int firstRow, int endRow);

@@ -135,3 +135,19 @@ TEST(TextInput, GivesPcCharactersAndDropsWhatThePcLacks) {
 
 }  // namespace
 }  // namespace tess
+
+namespace tess {
+namespace {
+
+// F11 and Print Screen belong to the window (full screen, the PNG screen print);
+// every other key goes on to the PC.
+TEST(WindowKeys, FullScreenAndScreenPrintStayWithTheWindow) {
+  EXPECT_EQ(WindowKeyOf(SDLK_F11), WindowKey::kFullScreen);
+  EXPECT_EQ(WindowKeyOf(SDLK_PRINTSCREEN), WindowKey::kScreenPrint);
+  for (SDL_Keycode other : {SDLK_F10, SDLK_F12, SDLK_a, SDLK_SCROLLLOCK, SDLK_PAUSE}) {
+    EXPECT_EQ(WindowKeyOf(other), WindowKey::kNone) << SDL_GetKeyName(other);
+  }
+}
+
+}  // namespace
+}  // namespace tess
