@@ -62,15 +62,64 @@ INSTANTIATE_TEST_SUITE_P(Programs, InformationOptions,
                                          InfoCase{"dayset", "-h", "usage: dayset "},
                                          InfoCase{"dayset", "--version", "dayset 3.31\n"}));
 
-TEST(TessaryHelp, NamesEveryOptionAndEnvironmentVariable) {
+// The man page's text with its font changes and escaped hyphens undone.
+std::string ManPageText(const fs::path& page) {
+  std::string text;
+  const std::string raw = e2e::ReadFile(page);
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size() && raw[i + 1] == '-') continue;
+    if (raw[i] == '\\' && i + 2 < raw.size() && raw[i + 1] == 'f') {
+      i += 2;
+      continue;
+    }
+    text += raw[i];
+  }
+  return text;
+}
+
+// Every option and environment variable tessary takes, and the key that quits it.
+constexpr const char* kNamed[] = {"--help",
+                                  "--version",
+                                  "--square-pixels",
+                                  "--fullscreen",
+                                  "--size",
+                                  "--png-aspect",
+                                  "--headless",
+                                  "--keys",
+                                  "--hold",
+                                  "--snapshot",
+                                  "--png ",
+                                  "--export ",
+                                  "--export-grid",
+                                  "--import",
+                                  "nd of the options",
+                                  "TESSARY_DRIVE_",
+                                  "TESSARY_DATA",
+                                  "TESSARY_PRINTER",
+                                  "TESSARY_SEED",
+                                  "TESSARY_SQUARE_PIXELS",
+                                  "TESSARY_PNG_ASPECT",
+                                  "SDL_VIDEODRIVER",
+                                  "SDL_AUDIODRIVER",
+                                  "AUDIODEV",
+                                  "DISPLAY",
+                                  "WAYLAND_DISPLAY",
+                                  "F8"};
+
+// --help, the manual page and the README name every option and environment variable
+// that tessary takes.
+TEST(TessaryHelp, HelpManPageAndReadmeNameEveryOptionAndEnvironmentVariable) {
   e2e::ScratchDir dir;
   const Outcome o = RunSplit(dir.path(), "tessary", {"--help"});
-  for (const char* word :
-       {"--help", "--version", "--headless", "--keys", "--snapshot", "--png ", "--png-aspect",
-        "--square-pixels", "--fullscreen", "--size", "TESSARY_DRIVE_", "TESSARY_DATA",
-        "TESSARY_PRINTER", "TESSARY_SEED", "TESSARY_SQUARE_PIXELS", "TESSARY_PNG_ASPECT",
-        "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "F8"}) {
-    EXPECT_NE(o.out.find(word), std::string::npos) << word;
+  const fs::path source = fs::path(TESS_SOURCE_DATA) / "..";
+  const std::pair<const char*, std::string> documents[] = {
+      {"--help", o.out},
+      {"tessary.1", ManPageText(source / "dist" / "tessary.1")},
+      {"README.md", e2e::ReadFile(source / "README.md")}};
+  for (const auto& [name, text] : documents) {
+    for (const char* word : kNamed) {
+      EXPECT_NE(text.find(word), std::string::npos) << name << " lacks " << word;
+    }
   }
 }
 
