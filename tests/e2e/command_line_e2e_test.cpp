@@ -183,15 +183,25 @@ TEST(MacroByPath, PlaysFromThePathWithItsFolderAsTheDrawingsDrive) {
   e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
   e2e::WriteFile(dir / "demos" / "first.mcr",
                  KeyFile({{Ext(e2e::scan::kAltK), 1}, {"r", 1}, {"SECOND", 1}}));
-  fs::copy_file(fs::path(TESS_SOURCE_DATA) / "DEMO1.MCR", dir / "demos" / "SECOND.MCR");
+  // A box from typed (100, 60) to (220, 140): rows 50 to 117 at the ratio 1.2.
+  e2e::WriteFile(dir / "demos" / "SECOND.MCR", KeyFile({{"x", 1},
+                                                        {"100", 1},
+                                                        {"60", 1},
+                                                        {Ext(e2e::scan::kF2), 1},
+                                                        {"r", 1},
+                                                        {"x", 1},
+                                                        {"220", 1},
+                                                        {"140", 1},
+                                                        {"\r", 1},
+                                                        {"y", 1}}));
   const Outcome o =
       RunSplit(dir.path(), "tessary", {"--headless", "--snapshot", "shot.pic", "./demos/first.mcr"},
                {{"TESSARY_DRIVE_B", (dir / "drive-b").string()}});
   EXPECT_EQ(o.status, 3);
   EXPECT_EQ(o.out + o.err, "");
   const e2e::Snapshot shot(e2e::ReadFile(dir / "shot.pic"));
-  EXPECT_EQ(shot.Pixel(1, 100, 100), 1);  // the second macro's box
-  EXPECT_EQ(shot.Pixel(1, 130, 83), 1);   // and its circle
+  EXPECT_EQ(shot.Pixel(1, 100, 100), 1);  // the second macro's box, left side
+  EXPECT_EQ(shot.Pixel(1, 220, 80), 1);   // and right side
 }
 
 struct MissingCase {
