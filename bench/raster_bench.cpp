@@ -2,12 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/video_memory.h"
+#include "shell/app.h"
 
 namespace tess {
 namespace {
@@ -25,9 +25,10 @@ void BM_LongLine(benchmark::State& state) {
 }
 BENCHMARK(BM_LongLine);
 
+// A full ellipse with the program's own turn, as its commands draw one.
 void BM_LargeEllipse(benchmark::State& state) {
   Screen s(1);
-  for (auto _ : state) s.display.DrawEllipse(160, 96, 150, 3, 0, 2 * std::numbers::pi, 0.6);
+  for (auto _ : state) s.display.DrawEllipse(160, 96, 150, 3, 0, kTwoPi, 0.6);
   benchmark::DoNotOptimize(s.memory.bytes().data());
 }
 BENCHMARK(BM_LargeEllipse);

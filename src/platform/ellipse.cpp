@@ -4,12 +4,15 @@
 #include <numbers>
 
 #include "platform/display.h"
+#include "platform/ellipse_trace.h"
 #include "platform/raster_surface.h"
 
 namespace tess {
 
 namespace {
 
+using raster::ArcDots;
+using raster::EllipseArc;
 using raster::Surface;
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -19,11 +22,16 @@ constexpr double kAngleSlack = 1e-6;  // keeps pixels lying exactly on an end an
 struct ArcRange {
   double start = 0;
   double sweep = kTwoPi;
-  bool full = true;
+  bool full = true;        // a closed curve: no end marks
+  bool everyAngle = true;  // Holds is true whatever the angle
 
   ArcRange(double from, double to) : start(from), sweep(to - from) {
     if (sweep < 0) sweep += kTwoPi;
     full = std::fabs(to - from) >= kTwoPi - kAngleSlack;
+    // The program's own turn (2 x 3.141592) falls short of 2 pi by more than the
+    // slack, but the slack at both ends of the sweep still closes the gap, and
+    // testing each dot's angle would cost four times the drawing.
+    everyAngle = full || sweep + kAngleSlack >= kTwoPi - kAngleSlack;
   }
 
   bool Holds(double angle) const {
@@ -42,6 +50,12 @@ struct EllipseShape {
   double b;  // vertical half-axis
   ArcRange arc;
   int colour;
+  bool testEveryDot = false;
+
+  EllipseShape(const Surface& s, const EllipseArc& e, int ink, ArcDots dots)
+      : surface(s), cx(e.cx), cy(e.cy), a(e.a), b(e.b), arc(e.from, e.to), colour(ink) {
+    testEveryDot = dots == ArcDots::kEvery || !arc.everyAngle;
+  }
 
   // Parametric angle of an offset (qy upwards); a flat ellipse still gets a sensible one.
   double AngleOf(int qx, int qy) const {
@@ -49,7 +63,7 @@ struct EllipseShape {
   }
 
   void Plot(int qx, int qy) const {
-    if (!arc.full && !arc.Holds(AngleOf(qx, qy))) return;
+    if (testEveryDot && !arc.Holds(AngleOf(qx, qy))) return;
     surface.PutClipped(cx + qx, cy - qy, colour);
   }
 
@@ -96,6 +110,18 @@ struct EllipseShape {
 
 }  // namespace
 
+namespace raster {
+
+bool ArcCoversAll(double from, double to) {
+  return ArcRange(from, to).everyAngle;
+}
+
+void TraceEllipse(const Surface& s, const EllipseArc& e, int colour, ArcDots dots) {
+  EllipseShape(s, e, colour, dots).Trace();
+}
+
+}  // namespace raster
+
 void Display::DrawEllipse(int cx, int cy, double r, int colour, double start, double end,
                           double ratio) {
   const Surface s = raster::SurfaceOf(mem_, mode_);
@@ -105,7 +131,8 @@ void Display::DrawEllipse(int cx, int cy, double r, int colour, double start, do
   const double b = ratio < 1 ? r * ratio : r;
   const double from = std::fabs(start);
   const double to = std::fabs(end);
-  const EllipseShape shape{s, cx, cy, a, b, ArcRange(from, to), raster::Ink(s, colour)};
+  const EllipseShape shape(s, {cx, cy, a, b, from, to}, raster::Ink(s, colour),
+                           ArcDots::kWhenNeeded);
   shape.Trace();
   // A negated angle asks for the radius, also at angle 0 (negated, it is -0).
   shape.FinishEnd(from, std::signbit(start));

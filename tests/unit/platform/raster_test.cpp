@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/ellipse_trace.h"
 #include "platform/errors.h"
 #include "platform/video_memory.h"
 
@@ -198,6 +199,45 @@ TEST_P(RasterTest, EllipsesAreClipped) {
   mem.Clear();
   d.DrawEllipse(W() + 100, 100, 20, 1);
   EXPECT_EQ(CountLit(), 0);
+}
+
+// The program's own full turn, as its commands hand it to DrawEllipse.
+constexpr double kProgramTurn = 2 * 3.141592;
+
+TEST(RasterArcs, TheProgramsFullTurnSkipsTheAngleTestOfEachDot) {
+  EXPECT_TRUE(raster::ArcCoversAll(0, kProgramTurn));
+  EXPECT_TRUE(raster::ArcCoversAll(0, 2 * kPi));
+  EXPECT_TRUE(raster::ArcCoversAll(1.5, 1.5 + kProgramTurn));
+  EXPECT_FALSE(raster::ArcCoversAll(0, 6.28));
+  EXPECT_FALSE(raster::ArcCoversAll(0, kPi / 2));
+  EXPECT_FALSE(raster::ArcCoversAll(3 * kPi / 2, kPi / 2));
+}
+
+// Skipping the angle test must not change a single pixel of any curve.
+TEST_P(RasterTest, CurvesAreTheSameWithAndWithoutTheAngleTest) {
+  const raster::EllipseArc arcs[] = {
+      {160, 96, 90, 90, 0, kProgramTurn},
+      {160, 96, 90, 75, 0, 2 * kPi},
+      {100, 100, 150, 62.5, 0, kProgramTurn},
+      {5, 190, 40, 100, 0, kProgramTurn},
+      {120, 100, 33, 0, 0, kProgramTurn},
+      {120, 100, 0, 20, 1.5, 1.5 + kProgramTurn},
+      {120, 100, 3, 2, 0, kProgramTurn},
+      {160, 96, 70, 50, 0.3, 6.28},
+      {160, 96, 70, 50, 4.0, 0.3},
+      {160, 96, 90, 90, kPi, kPi + kProgramTurn},
+  };
+  const raster::Surface s = raster::SurfaceOf(mem, GetParam());
+  VideoMemory slowMem;
+  const raster::Surface slow = raster::SurfaceOf(slowMem, GetParam());
+  for (const auto& e : arcs) {
+    mem.Clear();
+    slowMem.Clear();
+    raster::TraceEllipse(s, e, 1, raster::ArcDots::kWhenNeeded);
+    raster::TraceEllipse(slow, e, 1, raster::ArcDots::kEvery);
+    EXPECT_GT(CountLit(), 0);
+    EXPECT_EQ(mem.bytes(), slowMem.bytes()) << e.a << " x " << e.b << " from " << e.from;
+  }
 }
 
 TEST_P(RasterTest, FloodFillCoversAWholeEmptyScreen) {
