@@ -14,15 +14,13 @@
 #include "platform/machine.h"
 #include "platform/memory_image.h"
 #include "platform/quit_request.h"
+#include "platform/window_module.h"
 #include "shell/command_loop.h"
 #include "shell/drawing_store.h"
 #include "shell/error_handler.h"
 #include "shell/startup.h"
 #include "shell/window_title.h"
 #include "tool_registry.h"
-#ifdef TESS_WITH_SDL
-#include "platform/sdl/sdl_frontend.h"
-#endif
 
 namespace {
 
@@ -31,7 +29,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<tess::Frontend> MakeFrontend(const tess::Options& o) {
   if (o.headless) return std::make_unique<tess::HeadlessFrontend>(o.keys, o.hold);
 #ifdef TESS_WITH_SDL
-  return std::make_unique<tess::SdlFrontend>(
+  return tess::OpenWindow(
       tess::WindowOptions{o.windowShape, o.fullScreen, o.windowWidth, o.windowHeight});
 #else
   throw std::runtime_error("tessary: built without a window; run it with --headless");
@@ -122,15 +120,6 @@ void WriteOutputs(const tess::Options& o, const tess::Machine& m) {
   if (o.png) tess::WritePng(*o.png, m.PngPicture());
 }
 
-void FollowDrawingsDrive([[maybe_unused]] tess::Frontend& frontend,
-                         [[maybe_unused]] const tess::App& app) {
-#ifdef TESS_WITH_SDL
-  if (auto* window = dynamic_cast<tess::SdlFrontend*>(&frontend)) {
-    window->SetTitleSource([&app] { return tess::WindowTitle(app); });
-  }
-#endif
-}
-
 int Run(const tess::Options& options) {
   tess::InstallQuitSignals();  // before the window: SDL then leaves SIGTERM/SIGINT to us
   std::unique_ptr<tess::Frontend> frontend;
@@ -146,7 +135,7 @@ int Run(const tess::Options& options) {
   tess::App app(machine);
   tess::RegisterTools(app.commands);
   app.startup.macroHostPath = HostMacroPath(options.macro);
-  FollowDrawingsDrive(*frontend, app);
+  frontend->FollowTitle([&app] { return tess::WindowTitle(app); });
   const int status = RunProgram(app, options.macro);
   try {
     WriteOutputs(options, machine);

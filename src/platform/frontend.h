@@ -1,6 +1,9 @@
 // What the machine needs from a front end (window or headless).
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/sound.h"
 
 namespace tess {
@@ -16,6 +19,8 @@ class Frontend {
   // a key). A headless front end types its next key here, or ends the program.
   virtual void Wait(Machine& m, int timeoutMs) = 0;
   virtual AudioSink& Audio() = 0;
+  // A window's title follows what this returns (asked now and then); others ignore it.
+  virtual void FollowTitle(std::function<std::string()> /*title*/) {}
 };
 
 // A front end with no window, no sound and no keys: waiting ends the program.

@@ -242,7 +242,7 @@ AudioSink& SdlFrontend::Audio() {
   return impl_->audio;
 }
 
-void SdlFrontend::SetTitleSource(std::function<std::string()> title) {
+void SdlFrontend::FollowTitle(std::function<std::string()> title) {
   impl_->title = std::move(title);
   impl_->lastTitleMs = 0;
   impl_->UpdateTitle();

@@ -7,16 +7,9 @@
 #include <string>
 
 #include "platform/frontend.h"
-#include "platform/picture_scale.h"
+#include "platform/window_module.h"
 
 namespace tess {
-
-struct WindowOptions {
-  PictureShape shape = PictureShape::kMonitor;
-  bool fullScreen = false;
-  int width = 0;  // 0 = as large as fits comfortably on the desktop
-  int height = 0;
-};
 
 class SdlFrontend : public Frontend {
  public:
@@ -29,8 +22,7 @@ class SdlFrontend : public Frontend {
   void Poll(Machine& m) override;
   void Wait(Machine& m, int timeoutMs) override;
   AudioSink& Audio() override;
-  // The window title follows what this returns (asked now and then).
-  void SetTitleSource(std::function<std::string()> title);
+  void FollowTitle(std::function<std::string()> title) override;
 
  private:
   struct Impl;
