@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/block_image.h"
 #include "platform/errors.h"
@@ -26,6 +28,28 @@ std::uint8_t ByteOf(std::span<const std::uint16_t> words, std::size_t k) {
 void SetByteOf(std::span<std::uint16_t> words, std::size_t k, std::uint8_t v) {
   std::uint16_t& w = words[k / 2];
   w = static_cast<std::uint16_t>(k % 2 == 0 ? (w & 0xFF00) | v : (w & 0x00FF) | (v << 8));
+}
+
+// Bytes k to k + n of a word layout. Where words keep their low byte first in
+// memory, as on this program's hosts, a run of them is the same bytes in order.
+void ReadBytes(std::span<const std::uint16_t> words, std::size_t k, std::uint8_t* out,
+               std::size_t n) {
+  if (n == 0) return;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, reinterpret_cast<const unsigned char*>(words.data()) + k, n);
+  } else {
+    for (std::size_t j = 0; j < n; ++j) out[j] = ByteOf(words, k + j);
+  }
+}
+
+void WriteBytes(std::span<std::uint16_t> words, std::size_t k, const std::uint8_t* in,
+                std::size_t n) {
+  if (n == 0) return;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(reinterpret_cast<unsigned char*>(words.data()) + k, in, n);
+  } else {
+    for (std::size_t j = 0; j < n; ++j) SetByteOf(words, k + j, in[j]);
+  }
 }
 
 }  // namespace
@@ -64,9 +88,7 @@ BlockImage BlockImage::FromWords(std::span<const std::uint16_t> words, int rowBi
   BlockImage image(words[0], height);
   const std::size_t n = image.rowBytes();
   for (int r = 0; r < height; ++r) {
-    const auto out = image.row(r);
-    const std::size_t at = kSizeBytes + static_cast<std::size_t>(r) * stride;
-    for (std::size_t j = 0; j < n; ++j) out[j] = ByteOf(words, at + j);
+    ReadBytes(words, kSizeBytes + static_cast<std::size_t>(r) * stride, image.row(r).data(), n);
   }
   image.ClearSpareBits();
   return image;
@@ -86,9 +108,9 @@ void BlockImage::WriteWords(std::span<std::uint16_t> store) const {
   if (store.size() < WordCount()) Refuse();
   store[0] = static_cast<std::uint16_t>(widthBits_);
   store[1] = static_cast<std::uint16_t>(height_);
-  std::size_t k = kSizeBytes;
-  for (std::uint8_t b : bytes_) SetByteOf(store, k++, b);
-  if (k % 2 == 1) SetByteOf(store, k, 0);
+  WriteBytes(store, kSizeBytes, bytes_.data(), bytes_.size());
+  const std::size_t end = kSizeBytes + bytes_.size();
+  if (end % 2 == 1) SetByteOf(store, end, 0);
 }
 
 std::span<std::uint8_t> BlockImage::row(int r) {

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 
@@ -48,26 +49,48 @@ std::array<int, 4> FourColourPalette(const AdapterRegisters& r) {
   return {background, 2 + bright, 4 + bright, 6 + bright};
 }
 
-void RenderFourColour(const Display& d, RgbImage& out) {
-  const auto palette = FourColourPalette(d.registers());
-  const auto& mem = d.memory();
-  for (int y = 0; y < kHeight; ++y) {
-    std::uint32_t* line = &out.pixels[static_cast<std::size_t>(y) * kWidth];
-    for (int x = 0; x < 320; ++x) {
-      const std::uint32_t c = kRgbi[palette[mem.GetPixel(1, x, y)]];
-      line[2 * x] = c;
-      line[2 * x + 1] = c;
+// The 8 picture pixels of each value of a video memory byte, so a frame is drawn
+// a whole byte at a time.
+using ByteColours = std::array<std::array<std::uint32_t, 8>, 256>;
+
+// Each byte holds four pixels, each two picture pixels wide.
+void FourColourBytes(const std::array<int, 4>& palette, ByteColours& table) {
+  for (int b = 0; b < 256; ++b) {
+    for (int p = 0; p < 4; ++p) {
+      const std::uint32_t c = kRgbi[palette[(b >> (6 - 2 * p)) & 3]];
+      table[b][2 * p] = c;
+      table[b][2 * p + 1] = c;
     }
   }
 }
 
-void RenderTwoColour(const Display& d, RgbImage& out) {
-  const std::uint32_t on = kRgbi[d.registers().colourSelect & 15];
-  const auto& mem = d.memory();
-  for (int y = 0; y < kHeight; ++y) {
-    std::uint32_t* line = &out.pixels[static_cast<std::size_t>(y) * kWidth];
-    for (int x = 0; x < kWidth; ++x) line[x] = mem.GetPixel(2, x, y) ? on : kRgbi[0];
+void TwoColourBytes(std::uint32_t on, ByteColours& table) {
+  for (int b = 0; b < 256; ++b) {
+    for (int p = 0; p < 8; ++p) table[b][p] = (b >> (7 - p)) & 1 ? on : kRgbi[0];
   }
+}
+
+void RenderBytes(const Display& d, const ByteColours& table, RgbImage& out) {
+  const auto& mem = d.memory().bytes();
+  for (int y = 0; y < kHeight; ++y) {
+    const std::uint8_t* bytes = &mem[RowOffset(y)];
+    std::uint32_t* line = &out.pixels[static_cast<std::size_t>(y) * kWidth];
+    for (int i = 0; i < kBytesPerRow; ++i, line += 8) {
+      std::copy(table[bytes[i]].begin(), table[bytes[i]].end(), line);
+    }
+  }
+}
+
+void RenderFourColour(const Display& d, RgbImage& out) {
+  ByteColours table;
+  FourColourBytes(FourColourPalette(d.registers()), table);
+  RenderBytes(d, table, out);
+}
+
+void RenderTwoColour(const Display& d, RgbImage& out) {
+  ByteColours table;
+  TwoColourBytes(kRgbi[d.registers().colourSelect & 15], table);
+  RenderBytes(d, table, out);
 }
 
 struct CellColours {

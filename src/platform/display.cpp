@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/glyph_bits.h"
 
 namespace tess {
 
@@ -160,10 +161,7 @@ void Display::PutChar(int row, int col, unsigned char c) {
     if (mode_ == 2) {
       raw[rowStart + (col - 1)] = bits;
     } else {
-      // Each glyph dot becomes a pixel of colour 3 in the four-colour mode.
-      std::uint16_t wide = 0;
-      for (int b = 7; b >= 0; --b)
-        wide = static_cast<std::uint16_t>((wide << 2) | ((bits >> b & 1) * 3));
+      const std::uint16_t wide = kWideGlyphLines[bits];
       raw[rowStart + 2 * (col - 1)] = static_cast<std::uint8_t>(wide >> 8);
       raw[rowStart + 2 * (col - 1) + 1] = static_cast<std::uint8_t>(wide & 0xFF);
     }

@@ -19,49 +19,89 @@ using raster::Surface;
   throw DosError(ErrorKind::kInvalidCall);
 }
 
-// The 8 bits of a bit stream that start at bit position pos (may be negative).
-std::uint8_t BitsAt(const std::uint8_t* stream, long stop, long pos) {
-  auto byteAt = [&](long i) -> unsigned { return i >= 0 && i < stop ? stream[i] : 0; };
-  const long index = pos >= 0 ? pos / 8 : (pos - 7) / 8;
-  const int shift = static_cast<int>(pos - index * 8);
-  const unsigned pair = (byteAt(index) << 8) | byteAt(index + 1);
-  return static_cast<std::uint8_t>(pair >> (8 - shift));
+// One block row laid into a screen row at bit offset `at`: byte k of the row
+// (from the first byte touched) takes source byte k shifted right by the offset.
+struct RowSpan {
+  int first;  // first and last screen byte touched
+  int last;
+  int shift;  // 0-7
+  int srcBytes;
+
+  RowSpan(int at, int bits)
+      : first(at / 8),
+        last((at + bits - 1) / 8),
+        shift(at % 8),
+        srcBytes(static_cast<int>(BlockImage::RowBytes(bits))) {}
+
+  std::uint8_t Source(const std::uint8_t* src, int k) const {
+    const unsigned before = k > 0 ? src[k - 1] : 0;
+    const unsigned here = k < srcBytes ? src[k] : 0;
+    return static_cast<std::uint8_t>(((before << 8) | here) >> shift);
+  }
+};
+
+// Writes `bits` bits of src into the screen row starting at bit offset `at`;
+// op combines a screen byte with a source byte. The bytes between the two ends
+// are whole, and their source bytes all lie inside the block row.
+template <typename Op>
+void BlitRowWith(std::uint8_t* row, int at, const std::uint8_t* src, int bits, Op op) {
+  const RowSpan span(at, bits);
+  const auto put = [&](int i, unsigned mask) {
+    const std::uint8_t value = op(row[i], span.Source(src, i - span.first));
+    row[i] = static_cast<std::uint8_t>((row[i] & ~mask) | (value & mask));
+  };
+  const unsigned firstMask = 0xFFu >> span.shift;
+  const unsigned lastMask = 0xFFu & (0xFFu << (7 - (at + bits - 1) % 8));
+  if (span.first == span.last) {
+    put(span.first, firstMask & lastMask);
+    return;
+  }
+  put(span.first, firstMask);
+  std::uint8_t* out = row + span.first;
+  const int inner = span.last - span.first;
+  if (span.shift == 0) {
+    for (int k = 1; k < inner; ++k) out[k] = op(out[k], src[k]);
+  } else {
+    const int s = span.shift;
+    for (int k = 1; k < inner; ++k) {
+      out[k] = op(out[k], static_cast<std::uint8_t>((src[k - 1] << (8 - s)) | (src[k] >> s)));
+    }
+  }
+  put(span.last, lastMask);
 }
 
-std::uint8_t Combine(std::uint8_t old, std::uint8_t src, PlaceMode mode) {
+void BlitRow(std::uint8_t* row, int at, const std::uint8_t* src, int bits, PlaceMode mode) {
+  using B = std::uint8_t;
   switch (mode) {
     case PlaceMode::kReplace:
-      return src;
+      return BlitRowWith(row, at, src, bits, [](B, B s) { return s; });
     case PlaceMode::kInverse:
-      return static_cast<std::uint8_t>(~src);
+      return BlitRowWith(row, at, src, bits, [](B, B s) { return static_cast<B>(~s); });
     case PlaceMode::kOr:
-      return old | src;
+      return BlitRowWith(row, at, src, bits, [](B o, B s) { return static_cast<B>(o | s); });
     case PlaceMode::kAnd:
-      return old & src;
+      return BlitRowWith(row, at, src, bits, [](B o, B s) { return static_cast<B>(o & s); });
     case PlaceMode::kXor:
       break;
   }
-  return old ^ src;
-}
-
-// Writes `bits` bits of src into the screen row starting at bit offset `at`.
-void BlitRow(std::uint8_t* row, int at, const std::uint8_t* src, int bits, PlaceMode mode) {
-  const int first = at / 8;
-  const int last = (at + bits - 1) / 8;
-  const long srcBytes = static_cast<long>(BlockImage::RowBytes(bits));
-  for (int i = first; i <= last; ++i) {
-    const int lo = std::max(at, i * 8) - i * 8;             // first bit of byte i written
-    const int hi = std::min(at + bits, i * 8 + 8) - i * 8;  // one past the last
-    const auto mask = static_cast<std::uint8_t>((0xFFu >> lo) & (0xFFu << (8 - hi)));
-    const std::uint8_t value = Combine(row[i], BitsAt(src, srcBytes, i * 8L - at), mode);
-    row[i] = static_cast<std::uint8_t>((row[i] & ~mask) | (value & mask));
-  }
+  BlitRowWith(row, at, src, bits, [](B o, B s) { return static_cast<B>(o ^ s); });
 }
 
 // Packs `bits` bits of the screen row from bit offset `at` into dst, zero-padded.
+// The block lies on the screen, so every byte read is within the row.
 void PackRow(const std::uint8_t* row, int at, int bits, std::uint8_t* dst) {
   const std::size_t n = BlockImage::RowBytes(bits);
-  for (std::size_t j = 0; j < n; ++j) dst[j] = BitsAt(row, kBytesPerRow, at + 8 * long(j));
+  const std::uint8_t* from = row + at / 8;
+  const int shift = at % 8;
+  if (shift == 0) {
+    std::copy(from, from + n, dst);
+  } else {
+    const int rowEnd = kBytesPerRow - at / 8;  // bytes left in the row from `from`
+    for (std::size_t j = 0; j < n; ++j) {
+      const unsigned next = static_cast<int>(j) + 1 < rowEnd ? from[j + 1] : 0;
+      dst[j] = static_cast<std::uint8_t>((from[j] << shift) | (next >> (8 - shift)));
+    }
+  }
   const int spare = static_cast<int>(n * 8) - bits;
   dst[n - 1] = static_cast<std::uint8_t>(dst[n - 1] & (0xFFu << spare));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -31,26 +32,53 @@ struct Decimal {
   int exponent = 0;    // value = d.ddd x 10^exponent
 };
 
-Decimal ToDecimal(float magnitude, int precision) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, static_cast<double>(magnitude));
+// Splits to_chars' scientific form ("1.25e-03") into digits and exponent.
+Decimal SplitScientific(const char* text, const char* end) {
   Decimal d;
-  const char* p = buf;
-  for (; *p != 'e'; ++p) {
+  const char* p = text;
+  for (; p != end && *p != 'e'; ++p) {
     if (*p != '.') d.digits += *p;
   }
-  d.exponent = std::atoi(p + 1);
+  const char* e = p + 1;
+  const bool negative = e != end && *e == '-';
+  if (e != end && (*e == '-' || *e == '+')) ++e;
+  std::from_chars(e, end, d.exponent);
+  if (negative) d.exponent = -d.exponent;
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
 
-// Fewest digits (at most seven) that still read back as the same single.
+// The magnitude rounded to `precision` significant digits (halves to even, on the
+// single's exact value).
+Decimal ToDecimal(float magnitude, int precision) {
+  char buf[48];
+  const auto r =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+  return SplitScientific(buf, r.ptr);
+}
+
+bool ReadsBackAs(const Decimal& d, float magnitude) {
+  char buf[48];
+  char* p = buf;
+  *p++ = d.digits[0];
+  *p++ = '.';
+  p = std::copy(d.digits.begin() + 1, d.digits.end(), p);
+  *p++ = 'e';
+  p = std::to_chars(p, buf + sizeof buf, d.exponent).ptr;
+  float back = 0;
+  std::from_chars(buf, p, back);
+  return back == magnitude;
+}
+
+// Fewest digits (at most seven) that still read back as the same single. No text
+// shorter than the shortest that reads back can, so the search starts there.
 Decimal ShortestDecimal(float magnitude) {
-  for (int precision = 1; precision < kMaxDigits; ++precision) {
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  const int fewest = static_cast<int>(SplitScientific(buf, r.ptr).digits.size());
+  for (int precision = fewest; precision < kMaxDigits; ++precision) {
     Decimal d = ToDecimal(magnitude, precision);
-    const std::string text =
-        d.digits.substr(0, 1) + "." + d.digits.substr(1) + "e" + std::to_string(d.exponent);
-    if (std::strtof(text.c_str(), nullptr) == magnitude) return d;
+    if (ReadsBackAs(d, magnitude)) return d;
   }
   return ToDecimal(magnitude, kMaxDigits);
 }
@@ -73,6 +101,11 @@ std::string ExponentText(const Decimal& d) {
 // Digits of a magnitude: plain while seven digit places hold it, else with an exponent.
 std::string MagnitudeText(float magnitude) {
   if (magnitude == 0.0f) return "0";
+  // A whole number below 10^7 is a single exactly (steps of 1 at most), so its own
+  // digits are the shortest text that reads back.
+  if (magnitude < 1e7f && magnitude == std::trunc(magnitude)) {
+    return std::to_string(static_cast<long>(magnitude));
+  }
   const Decimal d = ShortestDecimal(magnitude);
   const int places =
       d.exponent < 0 ? static_cast<int>(d.digits.size()) - d.exponent - 1 : d.exponent + 1;
@@ -139,7 +172,10 @@ Pattern ParsePattern(std::string_view pattern) {
 std::optional<std::uint64_t> ScaledDigits(float magnitude, int decimals) {
   if (magnitude == 0.0f) return 0;
   const Decimal d = ToDecimal(magnitude, kMaxDigits);
-  std::uint64_t mantissa = std::stoull(d.digits + std::string(kMaxDigits - d.digits.size(), '0'));
+  std::uint64_t mantissa = 0;
+  for (std::size_t i = 0; i < kMaxDigits; ++i) {
+    mantissa = mantissa * 10 + (i < d.digits.size() ? d.digits[i] - '0' : 0);
+  }
   const int shift = d.exponent - (kMaxDigits - 1) + decimals;
   if (shift > 12) return std::nullopt;  // beyond any pattern width
   if (shift >= 0) {

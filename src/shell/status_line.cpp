@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/glyph_bits.h"
 #include "platform/number_format.h"
 #include "shell/app.h"
 
@@ -46,8 +47,7 @@ bool GlyphsShown(const Display& d, int row, int col, std::string_view text) {
         if (mem[at] != bits) return false;
         continue;
       }
-      unsigned wide = 0;
-      for (int b = 7; b >= 0; --b) wide = (wide << 2) | ((bits >> b & 1) * 3);
+      const unsigned wide = kWideGlyphLines[bits];
       if (mem[at] != (wide >> 8) || mem[at + 1] != (wide & 0xFF)) return false;
     }
   }
