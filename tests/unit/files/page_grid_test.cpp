@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 
@@ -111,6 +112,42 @@ TEST_F(PageGridTest, PanRoundTripOverFourWindowsLosesNoPixel) {
   for (int i = 0; i < 4; ++i) {
     MoveTo(stops[i].row, stops[i].col);
     EXPECT_EQ(VideoBytes().substr(0, 8000), drawn[static_cast<std::size_t>(i)]) << "stop " << i;
+  }
+}
+
+// Every layer drawn over its four cells with a picture of its own: all 256 cells
+// of the grid are written, and each layer comes back byte for byte.
+TEST_F(PageGridTest, EveryLayerRoundTripsThroughAllCellsOfTheGrid) {
+  const auto drawingArea = [this] {
+    const std::string bytes = VideoBytes();
+    return bytes.substr(0, 96 * 80) + bytes.substr(8192, 96 * 80);  // rows 0-191
+  };
+  std::vector<std::string> drawn;
+  std::mt19937 random(256);
+  for (int layer = 1; layer <= kLayerCount; ++layer) {
+    TargetLayer(*app, layer);
+    GoToTarget(*app);
+    RedrawFromStore(*app);
+    auto& raw = machine->video.raw();
+    for (int y = 0; y < 192; ++y) {
+      for (std::size_t i = 0; i < 80; ++i)
+        raw[RowOffset(y) + i] = static_cast<std::uint8_t>(random());
+    }
+    machine->video.Touch();
+    app->store.updateEvery = 1;  // no workspace pictures in these tests
+    CaptureToStore(*app);
+    app->tools.pageDirty = 1;
+    drawn.push_back(drawingArea());
+  }
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names.size(), 252u);  // the last layer's cells are still only on screen
+  for (int layer = 1; layer <= kLayerCount; ++layer) {
+    TargetLayer(*app, layer);
+    GoToTarget(*app);
+    RedrawFromStore(*app);
+    ASSERT_EQ(drawingArea(), drawn[static_cast<std::size_t>(layer - 1)]) << "layer " << layer;
   }
 }
 
