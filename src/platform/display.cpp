@@ -10,6 +10,26 @@ namespace tess {
 
 namespace {
 
+// The glyphs of characters side by side on text row `row` of a graphics mode,
+// from column `col`: two bytes a character in mode 1, one in mode 2.
+void DrawGlyphRun(std::uint8_t* video, int mode, int row, int col, std::string_view text) {
+  const auto& glyphs = PcGlyphs();
+  const int bytesPerChar = mode == 1 ? 2 : 1;
+  for (int line = 0; line < 8; ++line) {
+    std::uint8_t* out = video + RowOffset((row - 1) * 8 + line) + (col - 1) * bytesPerChar;
+    for (const char ch : text) {
+      const std::uint8_t bits = glyphs[static_cast<unsigned char>(ch) * 8 + line];
+      if (bytesPerChar == 1) {
+        *out++ = bits;
+      } else {
+        const std::uint16_t wide = kWideGlyphLines[bits];
+        *out++ = static_cast<std::uint8_t>(wide >> 8);
+        *out++ = static_cast<std::uint8_t>(wide & 0xFF);
+      }
+    }
+  }
+}
+
 constexpr int kTextRows = 25;
 constexpr int kScrollRows = 24;  // row 25 stays put when the screen scrolls
 
@@ -153,19 +173,8 @@ void Display::PutChar(int row, int col, unsigned char c) {
     return;
   }
   graphicsChars_[static_cast<std::size_t>((row - 1) * 80 + (col - 1))] = c;
-  const auto& glyphs = PcGlyphs();
-  auto& raw = mem_.raw();
-  for (int line = 0; line < 8; ++line) {
-    const std::uint8_t bits = glyphs[c * 8 + line];
-    const std::size_t rowStart = RowOffset((row - 1) * 8 + line);
-    if (mode_ == 2) {
-      raw[rowStart + (col - 1)] = bits;
-    } else {
-      const std::uint16_t wide = kWideGlyphLines[bits];
-      raw[rowStart + 2 * (col - 1)] = static_cast<std::uint8_t>(wide >> 8);
-      raw[rowStart + 2 * (col - 1) + 1] = static_cast<std::uint8_t>(wide & 0xFF);
-    }
-  }
+  const char ch = static_cast<char>(c);
+  DrawGlyphRun(mem_.raw().data(), mode_, row, col, std::string_view(&ch, 1));
   mem_.Touch();
 }
 
@@ -204,7 +213,7 @@ void Display::NewLine() {
 }
 
 void Display::WriteText(std::string_view s) {
-  for (const char ch : s) {
+  while (!s.empty()) {
     if (col_ > columns()) {
       if (row_ == kTextRows) {
         col_ = columns();  // the status row never scrolls the screen
@@ -212,8 +221,20 @@ void Display::WriteText(std::string_view s) {
         NewLine();
       }
     }
-    PutChar(row_, col_, static_cast<unsigned char>(ch));
-    ++col_;
+    if (mode_ == 0) {
+      PutChar(row_, col_, static_cast<unsigned char>(s.front()));
+      ++col_;
+      s.remove_prefix(1);
+      continue;
+    }
+    // As far as the row goes, drawn a glyph line at a time.
+    const std::string_view run = s.substr(0, static_cast<std::size_t>(columns() - col_ + 1));
+    std::copy(run.begin(), run.end(),
+              graphicsChars_.begin() + static_cast<std::ptrdiff_t>((row_ - 1) * 80 + col_ - 1));
+    DrawGlyphRun(mem_.raw().data(), mode_, row_, col_, run);
+    mem_.Touch();
+    col_ += static_cast<int>(run.size());
+    s.remove_prefix(run.size());
   }
 }
 

@@ -28,8 +28,10 @@ float ToSingle(double v) {
 
 // Significant digits of a nonzero magnitude and the power of ten of the first digit.
 struct Decimal {
-  std::string digits;  // no trailing zeros
-  int exponent = 0;    // value = d.ddd x 10^exponent
+  char digits[16] = {};  // no trailing zeros; one digit at least
+  int count = 0;
+  int exponent = 0;  // value = d.ddd x 10^exponent
+  std::string_view Digits() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
 // Splits to_chars' scientific form ("1.25e-03") into digits and exponent.
@@ -37,14 +39,14 @@ Decimal SplitScientific(const char* text, const char* end) {
   Decimal d;
   const char* p = text;
   for (; p != end && *p != 'e'; ++p) {
-    if (*p != '.') d.digits += *p;
+    if (*p != '.' && d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *p;
   }
   const char* e = p + 1;
   const bool negative = e != end && *e == '-';
   if (e != end && (*e == '-' || *e == '+')) ++e;
   std::from_chars(e, end, d.exponent);
   if (negative) d.exponent = -d.exponent;
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 
@@ -62,7 +64,7 @@ bool ReadsBackAs(const Decimal& d, float magnitude) {
   char* p = buf;
   *p++ = d.digits[0];
   *p++ = '.';
-  p = std::copy(d.digits.begin() + 1, d.digits.end(), p);
+  p = std::copy(d.digits + 1, d.digits + d.count, p);
   *p++ = 'e';
   p = std::to_chars(p, buf + sizeof buf, d.exponent).ptr;
   float back = 0;
@@ -75,24 +77,27 @@ bool ReadsBackAs(const Decimal& d, float magnitude) {
 Decimal ShortestDecimal(float magnitude) {
   char buf[48];
   const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-  const int fewest = static_cast<int>(SplitScientific(buf, r.ptr).digits.size());
+  const int fewest = SplitScientific(buf, r.ptr).count;
   for (int precision = fewest; precision < kMaxDigits; ++precision) {
-    Decimal d = ToDecimal(magnitude, precision);
+    const Decimal d = ToDecimal(magnitude, precision);
     if (ReadsBackAs(d, magnitude)) return d;
   }
   return ToDecimal(magnitude, kMaxDigits);
 }
 
 std::string FixedText(const Decimal& d) {
-  const int count = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
-  if (count <= d.exponent + 1) return d.digits + std::string(d.exponent + 1 - count, '0');
-  return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+  const std::string_view digits = d.Digits();
+  const int count = d.count;
+  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + std::string(digits);
+  if (count <= d.exponent + 1)
+    return std::string(digits) + std::string(d.exponent + 1 - count, '0');
+  const auto point = static_cast<std::size_t>(d.exponent + 1);
+  return std::string(digits.substr(0, point)) + "." + std::string(digits.substr(point));
 }
 
 std::string ExponentText(const Decimal& d) {
-  std::string text = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  std::string text(1, d.digits[0]);
+  if (d.count > 1) text += "." + std::string(d.Digits().substr(1));
   char buf[16];
   std::snprintf(buf, sizeof buf, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
   return text + buf;
@@ -107,8 +112,7 @@ std::string MagnitudeText(float magnitude) {
     return std::to_string(static_cast<long>(magnitude));
   }
   const Decimal d = ShortestDecimal(magnitude);
-  const int places =
-      d.exponent < 0 ? static_cast<int>(d.digits.size()) - d.exponent - 1 : d.exponent + 1;
+  const int places = d.exponent < 0 ? d.count - d.exponent - 1 : d.exponent + 1;
   return places <= kMaxDigits ? FixedText(d) : ExponentText(d);
 }
 
@@ -167,15 +171,59 @@ Pattern ParsePattern(std::string_view pattern) {
   return p;
 }
 
+// Seven significant digits as a whole number, 10^6 to 10^7 - 1, and the power of
+// ten of the first.
+struct SevenDigits {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+// Exactly as printf rounds (halves to even on the exact value), by whole-number
+// arithmetic on the single's bits: for magnitudes from 1 up to 10^7, which cover
+// the status line's readings.
+std::optional<SevenDigits> QuickSevenDigits(float magnitude) {
+  if (!(magnitude >= 1.0f && magnitude < 1e7f)) return std::nullopt;
+  int binaryExponent = 0;
+  const auto bits =
+      static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 24));
+  const int drop = 24 - binaryExponent;  // value = bits / 2^drop, 0 <= drop <= 23
+  SevenDigits d;
+  std::uint64_t power = 1;
+  while (d.exponent < 6 && magnitude >= static_cast<float>(power * 10)) {
+    power *= 10;
+    ++d.exponent;
+  }
+  const std::uint64_t scaled = bits * (1000000 / power);  // value x 10^(6 - exponent), times 2^drop
+  std::uint64_t q = scaled >> drop;
+  if (drop > 0) {
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << drop) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+    if (rest > half || (rest == half && q % 2 == 1)) ++q;
+  }
+  if (q == 10000000) {
+    q = 1000000;
+    ++d.exponent;
+  }
+  d.mantissa = q;
+  return d;
+}
+
+SevenDigits SevenDigitsOf(float magnitude) {
+  if (const auto quick = QuickSevenDigits(magnitude)) return *quick;
+  const Decimal d = ToDecimal(magnitude, kMaxDigits);
+  SevenDigits seven{0, d.exponent};
+  for (int i = 0; i < kMaxDigits; ++i) {
+    seven.mantissa = seven.mantissa * 10 + (i < d.count ? d.digits[i] - '0' : 0);
+  }
+  return seven;
+}
+
 // The value rounded half away from zero to the pattern's decimals, as its seven
 // shown digits would round (so 2.675 gives 2.68 although the single is a little less).
 std::optional<std::uint64_t> ScaledDigits(float magnitude, int decimals) {
   if (magnitude == 0.0f) return 0;
-  const Decimal d = ToDecimal(magnitude, kMaxDigits);
-  std::uint64_t mantissa = 0;
-  for (std::size_t i = 0; i < kMaxDigits; ++i) {
-    mantissa = mantissa * 10 + (i < d.digits.size() ? d.digits[i] - '0' : 0);
-  }
+  const SevenDigits d = SevenDigitsOf(magnitude);
+  std::uint64_t mantissa = d.mantissa;
   const int shift = d.exponent - (kMaxDigits - 1) + decimals;
   if (shift > 12) return std::nullopt;  // beyond any pattern width
   if (shift >= 0) {
@@ -237,17 +285,33 @@ std::string FormatPattern(std::string_view pattern, double v) {
   std::uint64_t divisor = 1;
   for (int i = 0; i < p.decimals; ++i) divisor *= 10;
   const std::uint64_t whole = *scaled / divisor;
-  const std::string sign = (f < 0.0f && *scaled != 0) ? "-" : "";
-  std::string intText = sign + (whole ? std::to_string(whole) : "");
-  if (!whole && static_cast<int>(intText.size()) < p.intPlaces) intText += "0";
-  std::string fraction;
-  if (p.point) {
-    const std::string digits = std::to_string(*scaled % divisor);
-    fraction = "." + std::string(p.decimals - std::min<int>(p.decimals, digits.size()), '0') +
-               (p.decimals ? digits : "");
+  // The sign and whole part, then the fraction, built in place: this runs at every
+  // cursor step.
+  char intText[32];
+  char* end = intText;
+  if (f < 0.0f && *scaled != 0) *end++ = '-';
+  if (whole) end = std::to_chars(end, intText + sizeof intText, whole).ptr;
+  if (!whole && end - intText < p.intPlaces) *end++ = '0';
+  const auto intSize = static_cast<int>(end - intText);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(std::max(intSize, p.intPlaces) + p.decimals + 2));
+  if (intSize > p.intPlaces) {
+    text += '%';
+  } else {
+    text.append(static_cast<std::size_t>(p.intPlaces - intSize), ' ');
   }
-  if (static_cast<int>(intText.size()) > p.intPlaces) return "%" + intText + fraction;
-  return std::string(p.intPlaces - intText.size(), ' ') + intText + fraction;
+  text.append(intText, static_cast<std::size_t>(intSize));
+  if (p.point) {
+    text += '.';
+    char digits[24];
+    const char* last = std::to_chars(digits, digits + sizeof digits, *scaled % divisor).ptr;
+    const int n = static_cast<int>(last - digits);
+    if (p.decimals) {
+      text.append(static_cast<std::size_t>(std::max(p.decimals - n, 0)), '0');
+      text.append(digits, static_cast<std::size_t>(n));
+    }
+  }
+  return text;
 }
 
 }  // namespace tess
