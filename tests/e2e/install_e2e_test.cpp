@@ -25,6 +25,17 @@ TEST(Install, GivesTheLinuxLayoutAndTheProgramFindsItsData) {
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   }
   EXPECT_FALSE(fs::exists(prefix / "bin" / "data"));
+  // The window module, where the build has one, lies in the library folder.
+  fs::path module;
+  for (const auto& entry : fs::recursive_directory_iterator(prefix)) {
+    if (entry.path().filename() == "tessary-window.so") module = entry.path();
+  }
+  const bool windowBuilt = fs::exists(fs::path(TESS_BIN_DIR) / "tessary-window.so");
+  EXPECT_EQ(!module.empty(), windowBuilt);
+  if (windowBuilt) {
+    EXPECT_EQ(module.parent_path().filename(), "tessary");
+    EXPECT_EQ(module.parent_path().parent_path().filename().string().rfind("lib", 0), 0u);
+  }
   // From an empty folder, with no data of its own: the start screen's texts come from
   // the installed text table, and Shift-F2 plays the installed demonstration, which takes
   // the sample font, the sample strip and the pattern sheet from there too. The keys run
@@ -52,6 +63,16 @@ TEST(Install, GivesTheLinuxLayoutAndTheProgramFindsItsData) {
   EXPECT_GT(count(45, 100, 75, 120, 2), 200);
   EXPECT_GT(count(140, 100, 180, 120, 0), 200);  // the tile's squares in the circle
   EXPECT_GT(count(140, 100, 180, 120, 3), 200);
+  if (!windowBuilt) return;
+  // Without its module, a window is refused in one line; headless runs go on.
+  fs::remove(module);
+  const std::string window = "cd " + e2e::Quote(work.string()) + " && DISPLAY=:0 timeout 60 " +
+                             e2e::Quote((prefix / "bin" / "tessary").string()) + " >out 2>&1";
+  EXPECT_EQ(WEXITSTATUS(std::system(window.c_str())), 2);
+  EXPECT_EQ(e2e::ReadFile(work / "out"), "tessary: the window module " + module.string() +
+                                             " is missing; reinstall tessary, or run it with "
+                                             "--headless\n");
+  EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 3) << e2e::ReadFile(work / "out");
 }
 
 }  // namespace
