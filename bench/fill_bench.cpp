@@ -3,50 +3,29 @@
 // gives the ratio.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "bench_app.h"
 #include "colour_blocks/fills.h"
-#include "platform/frontend.h"
-#include "platform/machine.h"
-#include "redraw_ratio.h"
-#include "shell/app.h"
 #include "shell/drawing_store.h"
 
 namespace {
 
-struct BenchApp {
-  BenchApp() {
-    tess::PresetImageStores(app);
-    app.screen.screenWidth = 320;
+// Screen 2, a hatch pattern and a tile of two colours, 40 x 24 pixels.
+struct FillApp : bench::BenchApp {
+  FillApp() {
     app.screen.screenNumber = 2;
-    machine.display.SetScreenMode(1);
-    app.cursor.cursorX = 160;
-    app.cursor.cursorY = 96;
     app.fills.borderColour = 1;
     app.fills.hatchCode = 6;
-    // A tile of two colours, 40 x 24 pixels.
     machine.display.DrawLine(0, 0, 19, 23, 2, tess::BoxForm::kFilledBox);
     machine.display.DrawLine(20, 0, 39, 23, 1, tess::BoxForm::kFilledBox);
     app.fills.tile = machine.display.CaptureBlock(0, 0, 39, 23);
     tess::RedrawFromStore(app);
   }
-  tess::NullFrontend frontend;
-  tess::Machine machine{frontend};
-  tess::App app{machine};
 };
-
-double RedrawSeconds() {
-  static const double seconds = [] {
-    BenchApp b;
-    return bench::RedrawSeconds(b.app);
-  }();
-  return seconds;
-}
 
 template <typename Fill>
 void Measure(benchmark::State& state, Fill fill) {
-  BenchApp b;
-  bench::MeasureInRedraws(state, RedrawSeconds(), [&](long) {
+  FillApp b;
+  bench::MeasureInRedraws(state, bench::RedrawSecondsOf<FillApp>(), [&](long) {
     tess::RedrawFromStore(b.app);  // the blank drawing back, as the repeat does
     fill(b.app);
   });

@@ -5,41 +5,18 @@
 
 #include <cmath>
 
+#include "bench_app.h"
 #include "drawing/figure_previews.h"
-#include "platform/frontend.h"
-#include "platform/machine.h"
 #include "platform/number_format.h"
-#include "redraw_ratio.h"
-#include "shell/app.h"
 #include "shell/drawing_store.h"
 
 namespace {
 
-struct BenchApp {
-  BenchApp() {
-    tess::PresetImageStores(app);
-    app.screen.screenWidth = 320;
-    machine.display.SetScreenMode(1);
-    tess::CursorState& c = app.cursor;
-    c.cursorX = c.newCursorX = c.blockX1 = c.offsetX = c.refX = 160;
-    c.cursorY = c.newCursorY = c.blockY1 = c.offsetY = c.refY = 96;
-  }
-  tess::NullFrontend frontend;
-  tess::Machine machine{frontend};
-  tess::App app{machine};
-};
-
-double RedrawSeconds() {
-  static const double seconds = [] {
-    BenchApp b;
-    return bench::RedrawSeconds(b.app);
-  }();
-  return seconds;
-}
+using bench::BenchApp;
 
 template <typename Step>
 void Measure(benchmark::State& state, Step step) {
-  bench::MeasureInRedraws(state, RedrawSeconds(), step);
+  bench::MeasureInRedraws(state, bench::RedrawSecondsOf<BenchApp>(), step);
 }
 
 void BM_RedrawFromStore(benchmark::State& state) {
