@@ -1,11 +1,13 @@
 // Speed of the raster operations that figure previews run on every cursor step.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/raster_surface.h"
 #include "platform/video_memory.h"
 #include "shell/app.h"
 
@@ -40,14 +42,55 @@ void BM_LargeArcWithRadii(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeArcWithRadii);
 
-void BM_FloodFillWholeScreen(benchmark::State& state) {
-  Screen s(static_cast<int>(state.range(0)));
+// The floor of a fill: every pixel of the screen read and written once, in
+// order (64,000 in the four-colour mode, 128,000 in the two-colour one).
+void PlainPass(Screen& s, int colour) {
+  const raster::Surface surface = raster::SurfaceOf(s.memory, s.display.mode());
+  for (int y = 0; y < raster::kScreenRows; ++y) {
+    for (int x = 0; x < surface.width; ++x) {
+      if (surface.Get(x, y) != colour) surface.Put(x, y, colour);
+    }
+  }
+  s.memory.Touch();
+}
+
+// Seconds of one pass, alternating the colour as the fill does.
+template <typename Pass>
+double SecondsEach(benchmark::State& state, Screen& s, Pass pass) {
   int colour = 0;
+  long runs = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    colour = s.display.highestColour() - colour;  // alternate so every pass fills
-    s.display.FloodFill(10, 10, colour, colour);
+    colour = s.display.highestColour() - colour;  // alternate so every pass paints
+    pass(colour);
+    ++runs;
   }
   benchmark::DoNotOptimize(s.memory.bytes().data());
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+         static_cast<double>(runs);
+}
+
+double PlainPassSeconds(int mode) {
+  Screen s(mode);
+  constexpr int kRuns = 200;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRuns; ++i) PlainPass(s, i % 2 ? s.display.highestColour() : 0);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRuns;
+}
+
+void BM_PlainPassWholeScreen(benchmark::State& state) {
+  Screen s(static_cast<int>(state.range(0)));
+  SecondsEach(state, s, [&s](int colour) { PlainPass(s, colour); });
+}
+BENCHMARK(BM_PlainPassWholeScreen)->Arg(1)->Arg(2);
+
+// x_plain: the fill against the plain pass (the floor: within 3x).
+void BM_FloodFillWholeScreen(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0));
+  Screen s(mode);
+  const double each =
+      SecondsEach(state, s, [&s](int colour) { s.display.FloodFill(10, 10, colour, colour); });
+  state.counters["x_plain"] = each / PlainPassSeconds(mode);
 }
 BENCHMARK(BM_FloodFillWholeScreen)->Arg(1)->Arg(2);
 
