@@ -12,45 +12,38 @@
 
 namespace {
 
-using e2e::Ext;
 using e2e::GoTo;
 using e2e::kConfigM;
 using e2e::Keys;
 using e2e::Type;
 
-using namespace e2e::scan;
-
 // No scale, ratio 1, and the menu panel off so the whole screen is drawing.
 Keys Opening() {
-  Keys keys = {{"n", 1}, {"$", 1}};
+  Keys keys = e2e::KeysNamed("n $");
   Type(keys, "1");
-  keys.push_back({"H", 1});
+  e2e::Press(keys, "H");
   return keys;
-}
-
-void Add(Keys& keys, std::initializer_list<std::string> more) {
-  for (const auto& k : more) keys.push_back({k, 1});
 }
 
 // A box of tool menu 2 from one corner to the other, kept.
 void Box(Keys& keys, const std::string& item, std::pair<int, int> from, std::pair<int, int> to) {
   GoTo(keys, from.first, from.second);
-  Add(keys, {Ext(kF2), item});
+  e2e::Press(keys, "F2 " + item);
   GoTo(keys, to.first, to.second);
-  Add(keys, {"\r", "y"});
+  e2e::Press(keys, "Enter y");
 }
 
 // Marks (x, y)-(x + 15, y + 9) with a block-menu key.
 void Mark(Keys& keys, const std::string& key, int x, int y) {
   GoTo(keys, x, y);
-  Add(keys, {Ext(kF7), key});
+  e2e::Press(keys, "F7 " + key);
   GoTo(keys, x + 15, y + 9);
-  Add(keys, {Ext(kF7)});
+  e2e::Press(keys, "F7");
 }
 
 void PlaceAt(Keys& keys, const std::string& key, int x, int y) {
   GoTo(keys, x, y);
-  Add(keys, {Ext(kF7), key, "y"});
+  e2e::Press(keys, "F7 " + key + " y");
 }
 
 int Pixel(const e2e::Snapshot& shot, int x, int y) {
@@ -61,12 +54,12 @@ TEST(BlocksE2E, CopyCutAndPlaceInEachModeThenSaveAndLoad) {
   e2e::ScratchDir dir;
   Keys keys = Opening();
   Box(keys, "r", {20, 20}, {35, 29});
-  for (int x : {100, 140, 180}) Box(keys, Ext(kAltR), {x, 20}, {x + 15, 29});
+  for (int x : {100, 140, 180}) Box(keys, "AltR", {x, 20}, {x + 15, 29});
   Mark(keys, "c", 20, 20);
   PlaceAt(keys, "m", 100, 20);
   PlaceAt(keys, "M", 140, 20);
-  PlaceAt(keys, "\r", 180, 20);
-  PlaceAt(keys, Ext(kAltM), 220, 20);
+  PlaceAt(keys, "Enter", 180, 20);
+  PlaceAt(keys, "AltM", 220, 20);
   Mark(keys, "E", 20, 20);  // cut: the block floats
   PlaceAt(keys, "M", 60, 60);
   const std::pair<std::string, std::string> saves[] = {
@@ -74,16 +67,16 @@ TEST(BlocksE2E, CopyCutAndPlaceInEachModeThenSaveAndLoad) {
   for (const auto& [name, character] : saves) {
     Mark(keys, "C", 60, 60);
     Type(keys, name);
-    if (!character.empty()) Add(keys, {character});
+    if (!character.empty()) e2e::Press(keys, character);
   }
   GoTo(keys, 250, 60);
-  Add(keys, {Ext(kF7), "o"});
+  e2e::Press(keys, "F7 o");
   Type(keys, "BOX");
-  Add(keys, {Ext(kF7), "M", "y"});
+  e2e::Press(keys, "F7 M y");
   GoTo(keys, 250, 100);
-  Add(keys, {Ext(kF7), "O"});
+  e2e::Press(keys, "F7 O");
   Type(keys, "BOX.NUM");
-  Add(keys, {"y"});
+  e2e::Press(keys, "y");
   GoTo(keys, 10, 185);
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));
 
@@ -118,10 +111,10 @@ TEST(BlocksE2E, LettersABWithTheSampleFont) {
   e2e::CopyData(dir.path(), {"LETTERS.FNT"});
   Keys keys = Opening();
   GoTo(keys, 100, 150);
-  Add(keys, {Ext(kF6), Ext(kAltT)});
+  e2e::Press(keys, "F6 AltT");
   Type(keys, "AB");
   Type(keys, "");  // the default font, LETTERS
-  Add(keys, {Ext(kF7), "M", "y"});
+  e2e::Press(keys, "F7 M y");
   GoTo(keys, 300, 185);
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));
   int inked = 0;
@@ -136,19 +129,19 @@ TEST(BlocksE2E, PathIsSavedLoadedAndDrawnTurned) {
   e2e::ScratchDir dir;
   Keys keys = Opening();
   GoTo(keys, 40, 100);
-  Add(keys, {Ext(kF6), "l"});
+  e2e::Press(keys, "F6 l");
   GoTo(keys, 80, 100);
-  Add(keys, {"\r"});
+  e2e::Press(keys, "Enter");
   GoTo(keys, 80, 120);
-  Add(keys, {"\r", Ext(kF6), "E"});
+  e2e::Press(keys, "Enter F6 E");
   Type(keys, "P1");
-  Add(keys, {"y"});
+  e2e::Press(keys, "y");
   GoTo(keys, 200, 100);
-  Add(keys, {Ext(kF6), "o"});
+  e2e::Press(keys, "F6 o");
   Type(keys, "P1");
   Type(keys, "90");
   Type(keys, "1");
-  Add(keys, {"y", Ext(kF7), "M", "y"});
+  e2e::Press(keys, "y F7 M y");
   GoTo(keys, 10, 185);
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));
   const std::string path = e2e::ReadFile(dir / "P1.PTH");
@@ -164,9 +157,9 @@ TEST(BlocksE2E, TextFileIsTypedFromTheCursorRow) {
   e2e::WriteFile(dir / "NOTE.TXT", "hello\r\nworld\r\n");
   Keys keys = Opening();
   GoTo(keys, 0, 160);
-  Add(keys, {Ext(kF6), "T", "a"});
+  e2e::Press(keys, "F6 T a");
   Type(keys, "note");
-  Add(keys, {"y"});
+  e2e::Press(keys, "y");
   GoTo(keys, 300, 185);
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));
   EXPECT_EQ(shot.Text(1, 21, 1, 5), "hello");
@@ -181,7 +174,7 @@ TEST(BlocksE2E, DemoMacroLettersALine) {
   e2e::ScratchDir dir;
   e2e::CopyData(dir.path(), {"LETTERS.FNT", "DEMO3.MCR"});
   Keys keys = Opening();
-  Add(keys, {Ext(kAltK), "r"});  // run a macro
+  e2e::Press(keys, "AltK r");  // run a macro
   Type(keys, "DEMO3");
   GoTo(keys, 300, 185);
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));

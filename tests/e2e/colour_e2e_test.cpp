@@ -9,18 +9,15 @@
 
 namespace {
 
-using namespace tess::scan;
-
-using e2e::Ext;
 using e2e::GoTo;
 using e2e::Keys;
 using e2e::Type;
 
 // Ratio 1 and the panel off, so coordinates are pixels and nothing covers the drawing.
 Keys Start() {
-  Keys keys = {{"n", 1}, {"$", 1}};
+  Keys keys = e2e::KeysNamed("n $");
   Type(keys, "1");
-  keys.push_back({"H", 1});
+  e2e::Press(keys, "H");
   return keys;
 }
 
@@ -28,16 +25,14 @@ Keys Start() {
 void TwoBoxes(Keys& keys) {
   for (auto [x1, x2] : {std::pair{20, 60}, {100, 140}}) {
     GoTo(keys, x1, 20);
-    keys.push_back({Ext(kF2), 1});
-    keys.push_back({"r", 1});
+    e2e::Press(keys, "F2 r");
     GoTo(keys, x2, 50);
-    keys.push_back({"\r", 1});
-    keys.push_back({"y", 1});
+    e2e::Press(keys, "Enter y");
   }
 }
 
 void Keep(Keys& keys) {
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
 }
 
 e2e::Snapshot Snap(const Keys& keys) {
@@ -51,13 +46,12 @@ TEST(ColourE2E, ColourFillAndItsEnterRepeat) {
   Keys keys = Start();
   TwoBoxes(keys);
   GoTo(keys, 40, 35);
-  keys.push_back({Ext(kF5), 1});
-  keys.push_back({"P", 1});
+  e2e::Press(keys, "F5 P");
   Type(keys, "2");  // fill colour
   Type(keys, "1");  // border
   Keep(keys);
   GoTo(keys, 120, 35);
-  keys.push_back({"\r", 1});  // the same fill again
+  e2e::Press(keys, "Enter");  // the same fill again
   Keep(keys);
   const auto shot = Snap(keys);
   for (auto [x, y] : {std::pair{21, 21}, {59, 49}, {101, 21}, {139, 49}})
@@ -70,8 +64,7 @@ TEST(ColourE2E, HatchFillFromTheSampleStrip) {
   Keys keys = Start();
   TwoBoxes(keys);
   GoTo(keys, 40, 35);
-  keys.push_back({Ext(kF5), 1});
-  keys.push_back({Ext(kAltP), 1});
+  e2e::Press(keys, "F5 AltP");
   Type(keys, "6");
   Type(keys, "1");
   Keep(keys);
@@ -90,17 +83,15 @@ TEST(ColourE2E, TileFillFromTheShippedSheet) {
   Keys keys = Start();
   TwoBoxes(keys);
   GoTo(keys, 40, 35);
-  keys.push_back({Ext(kF5), 1});
-  keys.push_back({"f", 1});
+  e2e::Press(keys, "F5 f");
   Type(keys, "1");
-  keys.push_back({Ext(kUp), 1});  // from the top row Up picks the second row
-  keys.push_back({"\r", 1});
+  e2e::Press(keys, "Up");  // from the top row Up picks the second row
+  e2e::Press(keys, "Enter");
   Keep(keys);
   const auto picked = Snap(keys);
   // The same tile shown alone: the sheet itself, read from the snapshot of the picker.
   Keys sheetKeys = Start();
-  sheetKeys.push_back({Ext(kF5), 1});
-  sheetKeys.push_back({"f", 1});
+  e2e::Press(sheetKeys, "F5 f");
   Type(sheetKeys, "1");
   e2e::ScratchDir dir;
   const auto sheet = e2e::RunToSnapshot(dir, e2e::kConfigM, e2e::KeyFile(sheetKeys));
@@ -117,17 +108,15 @@ TEST(ColourE2E, TileFillFromTheShippedSheet) {
 
 TEST(ColourE2E, WholeAreaAndMarkedReplaces) {
   Keys keys = Start();
-  keys.push_back({Ext(kF5), 1});
-  keys.push_back({"M", 1});
+  e2e::Press(keys, "F5 M");
   Type(keys, "0");
   Type(keys, "7");  // checkerboard of 1 (x + y even) and 3
   Keep(keys);
   // Pairs "3,1" in a marked rectangle become 2,2 (code 10).
   GoTo(keys, 10, 10);
-  keys.push_back({Ext(kF5), 1});
-  keys.push_back({Ext(kAltM), 1});
+  e2e::Press(keys, "F5 AltM");
   GoTo(keys, 19, 12);
-  keys.push_back({Ext(kF5), 1});
+  e2e::Press(keys, "F5");
   Type(keys, "13");  // pair 3,1 (the diagonal reads odd rows mirrored, so every pair matches)
   Type(keys, "10");
   Keep(keys);
@@ -146,14 +135,13 @@ TEST(ColourE2E, WholeAreaAndMarkedReplaces) {
 TEST(ColourE2E, FilledArrowSizedUpAndRepeatedWithEnter) {
   Keys keys = Start();
   GoTo(keys, 100, 100);
-  keys.push_back({Ext(kF2), 1});
-  keys.push_back({Ext(kAltA), 1});
-  keys.push_back({"u", 1});  // the up arrow
-  keys.push_back({"u", 1});  // size 24: six pixels a unit
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "F2 AltA");
+  e2e::Press(keys, "u");  // the up arrow
+  e2e::Press(keys, "u");  // size 24: six pixels a unit
+  e2e::Press(keys, "y");
   GoTo(keys, 200, 100);
-  keys.push_back({"\r", 1});  // menu 9: the same arrow again
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "Enter");  // menu 9: the same arrow again
+  e2e::Press(keys, "y");
   const auto shot = Snap(keys);
   for (int x0 : {100, 200}) {
     EXPECT_EQ(shot.Pixel(1, x0, 100), 1);

@@ -9,7 +9,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::Ext;
 using e2e::KeyFile;
 
 struct Outcome {
@@ -181,19 +180,10 @@ TEST(MacroByPath, PlaysFromThePathWithItsFolderAsTheDrawingsDrive) {
   fs::create_directories(dir / "demos");
   fs::create_directories(dir / "drive-b");
   e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
-  e2e::WriteFile(dir / "demos" / "first.mcr",
-                 KeyFile({{Ext(e2e::scan::kAltK), 1}, {"r", 1}, {"SECOND", 1}}));
+  e2e::WriteFile(dir / "demos" / "first.mcr", KeyFile(e2e::KeysNamed("AltK r SECOND")));
   // A box from typed (100, 60) to (220, 140): rows 50 to 117 at the ratio 1.2.
-  e2e::WriteFile(dir / "demos" / "SECOND.MCR", KeyFile({{"x", 1},
-                                                        {"100", 1},
-                                                        {"60", 1},
-                                                        {Ext(e2e::scan::kF2), 1},
-                                                        {"r", 1},
-                                                        {"x", 1},
-                                                        {"220", 1},
-                                                        {"140", 1},
-                                                        {"\r", 1},
-                                                        {"y", 1}}));
+  e2e::WriteFile(dir / "demos" / "SECOND.MCR",
+                 KeyFile(e2e::KeysNamed("x 100 60 F2 r x 220 140 Enter y")));
   const Outcome o =
       RunSplit(dir.path(), "tessary", {"--headless", "--snapshot", "shot.pic", "./demos/first.mcr"},
                {{"TESSARY_DRIVE_B", (dir / "drive-b").string()}});

@@ -11,9 +11,6 @@
 
 namespace {
 
-using namespace tess::scan;
-
-using e2e::Ext;
 using e2e::Keys;
 using Points = std::vector<std::pair<int, int>>;
 
@@ -28,8 +25,7 @@ using e2e::GoTo;
 void Figure(Keys& keys, std::pair<int, int> from, const std::string& item, std::pair<int, int> to,
             const Keys& answers = {}) {
   GoTo(keys, from.first, from.second);
-  e2e::Press(keys, "F3");
-  keys.push_back({item, 1});
+  e2e::Press(keys, "F3 " + item);
   GoTo(keys, to.first, to.second);
   e2e::Press(keys, "Enter");
   keys.insert(keys.end(), answers.begin(), answers.end());
@@ -37,7 +33,7 @@ void Figure(Keys& keys, std::pair<int, int> from, const std::string& item, std::
 }
 
 Keys Opening() {
-  Keys keys = {{"n", 1}, {"$", 1}};
+  Keys keys = e2e::KeysNamed("n $");
   Type(keys, "1");
   return keys;
 }
@@ -63,11 +59,11 @@ Keys AllCurves() {
   GoTo(arc, 260, 40);  // the end follows the cursor round to straight left
   e2e::Press(arc, "Enter");
   Figure(keys, {280, 40}, "a", {280, 20}, arc);
-  Figure(keys, {40, 110}, "\x03", {60, 110});
+  Figure(keys, {40, 110}, "CtrlC", {60, 110});
   Figure(keys, {180, 100}, "f", {170, 110});
   Figure(keys, {200, 130}, "t", {260, 150});
-  Figure(keys, {100, 160}, "r", {130, 160}, {{"3", 1}, {"\r", 1}, {"s", 1}});
-  Figure(keys, {280, 150}, "s", {283, 150}, {{"\r", 1}});
+  Figure(keys, {100, 160}, "r", {130, 160}, e2e::KeysNamed("3 Enter s"));
+  Figure(keys, {280, 150}, "s", {283, 150}, e2e::KeysNamed("Enter"));
   const Keys spline = Spline();
   keys.insert(keys.end(), spline.begin(), spline.end());
   GoTo(keys, 10, 185);
@@ -109,15 +105,14 @@ TEST(CurvesE2E, SectorCentreLinesAndSplineTakeBack) {
   Keys keys = Opening();
   Keys arcEnd;
   GoTo(arcEnd, 150, 60);
-  arcEnd.push_back({"\r", 1});
+  e2e::Press(arcEnd, "Enter");
   Figure(keys, {150, 100}, "A", {190, 100}, arcEnd);
-  Figure(keys, {60, 100}, "\x05", {80, 180});  // an ellipse 20 across and 80 down
+  Figure(keys, {60, 100}, "CtrlE", {80, 180});  // an ellipse 20 across and 80 down
   GoTo(keys, 250, 150);
-  keys.push_back({Ext(kF3), 1});
-  keys.push_back({"b", 1});
+  e2e::Press(keys, "F3 b");
   GoTo(keys, 270, 160);
-  keys.push_back({"\r", 1});
-  keys.push_back({"\b", 1});  // the point goes back while the cursor sits on it
+  e2e::Press(keys, "Enter");
+  e2e::Press(keys, "Backspace");  // the point goes back while the cursor sits on it
   GoTo(keys, 300, 20);
   const auto shot = e2e::RunToSnapshot(dir, kConfigM, e2e::KeyFile(keys));
   const struct {

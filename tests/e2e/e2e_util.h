@@ -29,21 +29,30 @@ inline std::string Ext(int scanCode) {
 
 using Keys = std::vector<std::pair<std::string, int>>;
 
-// The key string of a key name: Enter, Esc, Tab, Backspace, Space, LF (Ctrl-Enter), CtrlP,
-// an extended key named as in scan_codes.h without its k ("F2", "Right",
+// The key string of a key name: Enter, Esc, Tab, Backspace, Space, LF (Ctrl-Enter), CtrlC, CtrlE,
+// CtrlP, CtrlS, CtrlZ, an extended key named as in scan_codes.h without its k ("F2", "Right",
 // "ShiftTab", "Alt3"), or else the name itself as typed characters ("r", "$").
 inline std::string NamedKey(const std::string& name) {
   static const std::map<std::string, std::string> kPlain = {
-      {"Enter", "\r"}, {"Esc", "\x1b"}, {"Tab", "\t"},    {"Backspace", "\b"},
-      {"Space", " "},  {"LF", "\n"},    {"CtrlP", "\x10"}};
+      {"Enter", "\r"},   {"Esc", "\x1b"},   {"Tab", "\t"},     {"Backspace", "\b"},
+      {"Space", " "},    {"LF", "\n"},      {"CtrlP", "\x10"}, {"CtrlS", "\x13"},
+      {"CtrlC", "\x03"}, {"CtrlE", "\x05"}, {"CtrlZ", "\x1a"}};
   static const std::map<std::string, int> kExtended = {{"ShiftTab", scan::kShiftTab},
                                                        {"AltR", scan::kAltR},
                                                        {"AltS", scan::kAltS},
                                                        {"AltK", scan::kAltK},
+                                                       {"AltA", scan::kAltA},
+                                                       {"AltM", scan::kAltM},
+                                                       {"AltO", scan::kAltO},
+                                                       {"AltP", scan::kAltP},
+                                                       {"AltT", scan::kAltT},
                                                        {"F1", scan::kF1},
                                                        {"F2", scan::kF2},
                                                        {"F3", scan::kF3},
                                                        {"F4", scan::kF4},
+                                                       {"F5", scan::kF5},
+                                                       {"F6", scan::kF6},
+                                                       {"F7", scan::kF7},
                                                        {"F8", scan::kF8},
                                                        {"F9", scan::kF9},
                                                        {"F10", scan::kF10},

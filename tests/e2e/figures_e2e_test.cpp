@@ -11,9 +11,6 @@
 
 namespace {
 
-using namespace tess::scan;
-
-using e2e::Ext;
 using e2e::Keys;
 
 using e2e::kConfigM;
@@ -25,15 +22,14 @@ using e2e::GoTo;
 // Opens tool menu 2 at the first point, takes the item, goes to the second point.
 void Figure(Keys& keys, std::pair<int, int> from, const std::string& item, std::pair<int, int> to) {
   GoTo(keys, from.first, from.second);
-  e2e::Press(keys, "F2");
-  keys.push_back({item, 1});
+  e2e::Press(keys, "F2 " + item);
   if (item == "p") Type(keys, "");  // three sides
   GoTo(keys, to.first, to.second);
   e2e::Press(keys, "Enter");  // Enter finishes it
 }
 
 Keys Setup() {
-  Keys keys = {{"n", 1}, {"$", 1}};
+  Keys keys = e2e::KeysNamed("n $");
   Type(keys, "1");
   return keys;
 }
@@ -49,7 +45,7 @@ Keys AllFigures() {
   Figure(keys, {240, 110}, "R", {270, 130});
   e2e::Press(keys, "y w");
   Type(keys, "1");
-  Figure(keys, {200, 110}, Ext(kAltR), {220, 130});
+  Figure(keys, {200, 110}, "AltR", {220, 130});
   e2e::Press(keys, "y");
   Figure(keys, {140, 150}, "s", {149, 159});
   e2e::Press(keys, "m");  // medium spacing

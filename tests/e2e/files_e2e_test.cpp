@@ -10,33 +10,27 @@
 
 namespace {
 
-using e2e::Ext;
 using e2e::Keys;
 
-using e2e::scan::kAltO;
-using e2e::scan::kF8;
 constexpr int kPictureBytes = 16391;
 
 // Draws a box (F2 "r") from (x, y) to (x + 30, y + 20) and keeps it.
 void KeptBox(Keys& keys, int x, int y) {
   e2e::GoTo(keys, x, y);
-  keys.push_back({Ext(e2e::scan::kF2), 1});
-  keys.push_back({"r", 1});
+  e2e::Press(keys, "F2 r");
   e2e::GoTo(keys, x + 30, y + 20);
-  keys.push_back({"\r", 1});
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "Enter y");
 }
 
 void FileKey(Keys& keys, const std::string& key) {
-  keys.push_back({Ext(kF8), 1});
-  keys.push_back({key, 1});
+  e2e::Press(keys, "F8 " + key);
 }
 
 // F8 "s": name, Enter, and "y" keeps the title line.
 void SavePicture(Keys& keys, const std::string& name) {
   FileKey(keys, "s");
   e2e::Type(keys, name);
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
 }
 
 int RunKeys(const e2e::ScratchDir& dir, const Keys& keys,
@@ -50,7 +44,7 @@ int RunKeys(const e2e::ScratchDir& dir, const Keys& keys,
 
 // A picture with two boxes, saved as HOUSE.PIC.
 std::string SaveHouse(const e2e::ScratchDir& dir) {
-  Keys keys = {{"n", 1}};
+  Keys keys = e2e::KeysNamed("n");
   KeptBox(keys, 20, 30);
   KeptBox(keys, 200, 120);
   SavePicture(keys, "HOUSE");
@@ -67,10 +61,10 @@ TEST(FilesE2E, SavedPictureLoadsAndSavesAgainByteForByte) {
   EXPECT_NE(picture.Pixel(1, 20, 30), 0);
   EXPECT_NE(picture.Pixel(1, 200, 100), 0);  // y in units of ratio 1.2
 
-  Keys keys = {{"n", 1}};
+  Keys keys = e2e::KeysNamed("n");
   FileKey(keys, "o");
   e2e::Type(keys, "HOUSE");
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
   SavePicture(keys, "COPY");
   EXPECT_EQ(RunKeys(dir, keys), 3);
   EXPECT_EQ(e2e::ReadFile(dir / "COPY.PIC"), house);
@@ -80,11 +74,11 @@ TEST(FilesE2E, EveryRevealEffectEndsOnThePicture) {
   e2e::ScratchDir dir;
   const std::string house = SaveHouse(dir);
   for (int effect = 1; effect <= 5; ++effect) {
-    Keys keys = {{"n", 1}};
-    FileKey(keys, Ext(kAltO));
+    Keys keys = e2e::KeysNamed("n");
+    FileKey(keys, "AltO");
     e2e::Type(keys, "HOUSE");
     e2e::Type(keys, std::to_string(effect));
-    keys.push_back({"y", 1});
+    e2e::Press(keys, "y");
     SavePicture(keys, "COPY");
     EXPECT_EQ(RunKeys(dir, keys), 3);
     EXPECT_EQ(e2e::ReadFile(dir / "COPY.PIC"), house) << "effect " << effect;
@@ -100,7 +94,7 @@ TEST(FilesE2E, FullDiskKeepsTheOldPictureAndSaysSo) {
   }
   const std::string old(kPictureBytes, 'o');
   e2e::WriteFile(disk / "HOUSE.PIC", old);
-  Keys keys = {{"n", 1}};
+  Keys keys = e2e::KeysNamed("n");
   KeptBox(keys, 20, 30);
   SavePicture(keys, "A:HOUSE");
   const int status = RunKeys(dir, keys, {{"TESSARY_DRIVE_A", disk.string()}});
@@ -118,22 +112,22 @@ TEST(FilesE2E, FullDiskKeepsTheOldPictureAndSaysSo) {
 TEST(FilesE2E, DeleteDefaultsToNoAndExitDefaultsToYes) {
   e2e::ScratchDir dir;
   e2e::WriteFile(dir / "OLD.PIC", "keep");
-  Keys keys = {{"n", 1}};
+  Keys keys = e2e::KeysNamed("n");
   FileKey(keys, "k");
-  keys.push_back({"\r", 1});
+  e2e::Press(keys, "Enter");
   FileKey(keys, "k");
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
   e2e::Type(keys, "B:OLD.PIC");
   FileKey(keys, "e");
-  keys.push_back({"\r", 1});
+  e2e::Press(keys, "Enter");
   e2e::WriteFile(dir / "OTHER.PIC", "keep too");
   EXPECT_EQ(RunKeys(dir, keys), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "OLD.PIC"));
   EXPECT_TRUE(std::filesystem::exists(dir / "OTHER.PIC"));
 
-  Keys once = {{"n", 1}};
+  Keys once = e2e::KeysNamed("n");
   FileKey(once, "k");
-  once.push_back({"\r", 1});
+  e2e::Press(once, "Enter");
   e2e::WriteFile(dir / "OLD.PIC", "keep");
   EXPECT_EQ(RunKeys(dir, once), 3);
   EXPECT_TRUE(std::filesystem::exists(dir / "OLD.PIC"));
@@ -143,7 +137,7 @@ TEST(FilesE2E, RenameOntoATakenNameIsRefused) {
   e2e::ScratchDir dir;
   e2e::WriteFile(dir / "A.PIC", "first");
   e2e::WriteFile(dir / "B.PIC", "second");
-  Keys keys = {{"n", 1}};
+  Keys keys = e2e::KeysNamed("n");
   FileKey(keys, "K");
   e2e::Type(keys, "B:A.PIC");
   e2e::Type(keys, "B:B.PIC");
@@ -158,15 +152,15 @@ TEST(FilesE2E, RenameOntoATakenNameIsRefused) {
 TEST(FilesE2E, ClearPagesInScreenTwoDeletesNoCell) {
   e2e::ScratchDir dir;
   e2e::WriteFile(dir / "PAGE.000", "cell");
-  Keys keys = {{"n", 1}, {Ext(e2e::scan::kCtrlEnd), 1}};
+  Keys keys = e2e::KeysNamed("n CtrlEnd");
   FileKey(keys, "F");
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "y");
   EXPECT_EQ(RunKeys(dir, keys), 3);
   EXPECT_TRUE(std::filesystem::exists(dir / "PAGE.000"));
 
-  Keys inScreen1 = {{"n", 1}};
+  Keys inScreen1 = e2e::KeysNamed("n");
   FileKey(inScreen1, "F");
-  inScreen1.push_back({"y", 1});
+  e2e::Press(inScreen1, "y");
   EXPECT_EQ(RunKeys(dir, inScreen1), 3);
   EXPECT_FALSE(std::filesystem::exists(dir / "PAGE.000"));
 }
@@ -175,31 +169,23 @@ TEST(FilesE2E, ClearPagesInScreenTwoDeletesNoCell) {
 // after the round trip each window saves the same picture again.
 TEST(FilesE2E, PanRoundTripOverFourWindowsLosesNoPixel) {
   e2e::ScratchDir dir;
-  using namespace e2e::scan;
-  auto pan = [](Keys& keys, int key, int times) {
-    for (int n = 0; n < times; ++n) {
-      keys.push_back({Ext(kCtrlHome), 1});
-      keys.push_back({Ext(key), 1});
-    }
+  auto pan = [](Keys& keys, const std::string& arrow, int times) {
+    for (int n = 0; n < times; ++n) e2e::Press(keys, "CtrlHome " + arrow);
   };
   auto box = [](Keys& keys, int i) {
-    keys.push_back({Ext(kF2), 1});
-    keys.push_back({"r", 1});
-    keys.push_back({Ext(kRight), 10 + 7 * i});
-    keys.push_back({Ext(kDown), 5 + 4 * i});
-    keys.push_back({"\r", 1});
-    keys.push_back({"y", 1});
+    e2e::Press(keys, "F2 r Right*" + std::to_string(10 + 7 * i) + " Down*" +
+                         std::to_string(5 + 4 * i) + " Enter y");
   };
-  const int legs[4][2] = {{0, 0}, {kRight, 2}, {kDown, 2}, {kLeft, 2}};
-  Keys keys = {{"n", 1}};
+  const std::pair<std::string, int> legs[4] = {{"", 0}, {"Right", 2}, {"Down", 2}, {"Left", 2}};
+  Keys keys = e2e::KeysNamed("n");
   for (int i = 0; i < 4; ++i) {
-    pan(keys, legs[i][0], legs[i][1]);
+    pan(keys, legs[i].first, legs[i].second);
     box(keys, i);
     SavePicture(keys, "W" + std::to_string(i));
   }
-  const int back[4][2] = {{kUp, 2}, {kRight, 2}, {kDown, 2}, {kLeft, 2}};
+  const std::pair<std::string, int> back[4] = {{"Up", 2}, {"Right", 2}, {"Down", 2}, {"Left", 2}};
   for (int i = 0; i < 4; ++i) {
-    pan(keys, back[i][0], back[i][1]);
+    pan(keys, back[i].first, back[i].second);
     SavePicture(keys, "R" + std::to_string(i));
   }
   EXPECT_EQ(RunKeys(dir, keys), 3);

@@ -43,7 +43,7 @@ TEST(Install, GivesTheLinuxLayoutAndTheProgramFindsItsData) {
   const fs::path work = dir / "work";
   fs::create_directories(work);
   e2e::WriteFile(work / "TESSARY.CFG", e2e::kConfigM);
-  e2e::WriteFile(work / "keys", e2e::KeyFile({{"n", 1}, {e2e::Ext(e2e::scan::kShiftF2), 1}}));
+  e2e::WriteFile(work / "keys", e2e::KeyFile(e2e::KeysNamed("n ShiftF2")));
   const std::string run = "cd " + e2e::Quote(work.string()) +
                           " && env -u TESSARY_DATA TESSARY_DRIVE_B=. timeout 60 " +
                           e2e::Quote((prefix / "bin" / "tessary").string()) +

@@ -9,9 +9,6 @@
 
 namespace {
 
-using namespace tess::scan;
-
-using e2e::Ext;
 using e2e::KeyFile;
 
 using e2e::kConfigM;
@@ -125,7 +122,7 @@ TEST(MacroE2E, MissingMacroIsReportedOnTheStatusLine) {
 TEST(MacroE2E, CursorIsShownAfterACommandLineMacro) {
   e2e::ScratchDir dir;
   e2e::WriteFile(dir / "TESSARY.CFG", kConfigM);
-  e2e::WriteFile(dir / "MOVE.MCR", KeyFile({{Ext(kRight), 2}}));
+  e2e::WriteFile(dir / "MOVE.MCR", KeyFile(e2e::KeysNamed("Right*2")));
   EXPECT_EQ(e2e::Run(dir.path(), "tessary", {"--headless", "--snapshot", "shot.pic", "move"},
                      DriveB(dir)),
             3);

@@ -16,9 +16,6 @@
 
 namespace {
 
-using namespace e2e::scan;
-
-using e2e::Ext;
 using e2e::KeyFile;
 using e2e::Keys;
 using e2e::ReadFile;
@@ -132,25 +129,24 @@ void ExpectFullDiskKeepsTheOldFile(const e2e::ScratchDir& dir, const std::string
 TEST(SafeSaveE2E, SettingsSaveOntoAFullDiskKeepsTheOldConfiguration) {
   e2e::ScratchDir dir;
   // The settings screen from the loop: update period 5, Ctrl-S saves, Esc leaves.
-  const Keys keys{{"n", 1}, {"\x13", 1}, {"\r", 2}, {"5", 1}, {"\r", 1}, {"\x13", 1}, {"\x1b", 3}};
+  const Keys keys = e2e::KeysNamed("n CtrlS Enter*2 5 Enter CtrlS Esc*3");
   ExpectFullDiskKeepsTheOldFile(dir, "TESSARY.CFG", kConfigNoUpdate, keys);
 }
 
 // Records SESS: Alt-K c SESS, some moves, Alt-K e.
 Keys RecordingKeys() {
-  return {{"n", 1},         {Ext(kAltK), 1}, {"c", 1},        {"SESS", 1},     {"\r", 1},
-          {Ext(kRight), 3}, {"m", 1},        {Ext(kDown), 2}, {Ext(kAltK), 1}, {"e", 1}};
+  return e2e::KeysNamed("n AltK c SESS Enter Right*3 m Down*2 AltK e");
 }
 
 TEST(SafeSaveE2E, MacroRecordingOntoAFullDiskKeepsTheOldMacro) {
   e2e::ScratchDir dir;
-  ExpectFullDiskKeepsTheOldFile(dir, "SESS.MCR", KeyFile({{Ext(kLeft), 4}, {"m", 1}}),
+  ExpectFullDiskKeepsTheOldFile(dir, "SESS.MCR", KeyFile(e2e::KeysNamed("Left*4 m")),
                                 RecordingKeys());
 }
 
 TEST(SafeSaveE2E, FailingTessconvRunKeepsTheOldOutput) {
   e2e::ScratchDir dir;
-  const std::string good = Ext(kRight) + "|2\r\n";
+  const std::string good = KeyFile(e2e::KeysNamed("Right*2"));
   WriteFile(dir / "BAD.mcr", good);
   WriteFile(dir / "BAD.TXT", "Right     |1\r\nNotAKey   |1\r\n");
   std::string shown;
@@ -171,7 +167,7 @@ TEST(SafeSaveE2E, HelpAndSettingsWorkWithAReadOnlyDataFolder) {
   fs::permissions(dir.path(), fs::perms::all, fs::perm_options::replace);
   const std::vector<std::string> data = {"TESSARY.TXT", "TESSARY.HLP", "TESSARY.HOT",
                                          "PRINTER1.PRD", "PRINTER2.PRD"};
-  const Keys keys = {{"\r", 2}, {"5", 1}, {"\r", 1}, {"\x13", 1}, {"n", 1}, {"h", 1}, {"\x1b", 1}};
+  const Keys keys = e2e::KeysNamed("Enter*2 5 Enter CtrlS n h Esc");
   std::map<std::string, e2e::Snapshot> shots;
   std::map<std::string, std::string> configs;
   for (const std::string kind : {"writable", "readonly"}) {
@@ -218,7 +214,7 @@ TEST(SafeSaveE2E, HelpAndSettingsWorkWithAReadOnlyDataFolder) {
 // Alt-3 with no positions file: the cursor goes to (0, 0) and nothing is created.
 TEST(SafeSaveE2E, RecallingAPositionCreatesNoFile) {
   e2e::ScratchDir dir;
-  const auto shot = e2e::RunToSnapshot(dir, kConfigNoUpdate, KeyFile({{"n", 1}, {Ext(kAlt3), 1}}));
+  const auto shot = e2e::RunToSnapshot(dir, kConfigNoUpdate, KeyFile(e2e::KeysNamed("n Alt3")));
   EXPECT_FALSE(Contains(Names(dir.path()), "TESSARY.POS"));
   EXPECT_EQ(shot.Pixel(1, 0, 0), 3);
 }
@@ -264,13 +260,11 @@ constexpr char kHeld[] = "the key file is used up";
 TEST(SafeSaveE2E, SigtermAfterDrawingLeavesWorkspacePicturesThatHoldTheDrawing) {
   e2e::ScratchDir dir;
   WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
-  Keys keys = {{"n", 1}};
+  Keys keys = e2e::KeysNamed("n");
   e2e::GoTo(keys, 40, 20);
-  keys.push_back({Ext(kF2), 1});
-  keys.push_back({"r", 1});
+  e2e::Press(keys, "F2 r");
   e2e::GoTo(keys, 80, 60);
-  keys.push_back({"\r", 1});
-  keys.push_back({"y", 1});
+  e2e::Press(keys, "Enter y");
   WriteFile(dir / "keys.mcr", KeyFile(keys));
   const pid_t pid = StartHeld(dir.path(), {"--headless", "--hold", "--keys", "keys.mcr"});
   ASSERT_TRUE(WaitForText(dir / ".stdout", kHeld)) << ReadFile(dir / ".stdout");
@@ -305,7 +299,7 @@ TEST(SafeSaveE2E, SigtermAfterDrawingLeavesWorkspacePicturesThatHoldTheDrawing) 
 // SIGINT in the middle of a recording: the old macro stays, no temporary is left.
 TEST(SafeSaveE2E, SigintDuringARecordingKeepsTheOldMacro) {
   e2e::ScratchDir dir;
-  const std::string oldMacro = KeyFile({{Ext(kLeft), 4}, {"m", 1}});
+  const std::string oldMacro = KeyFile(e2e::KeysNamed("Left*4 m"));
   WriteFile(dir / "SESS.MCR", oldMacro);
   WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
   Keys keys = RecordingKeys();
@@ -342,7 +336,7 @@ TEST(SafeSaveE2E, ShortOrEmptyTextTableIsReportedAndStops) {
 TEST(SafeSaveE2E, SigtermEndsAHugeMacroRepeat) {
   e2e::ScratchDir dir;
   WriteFile(dir / "TESSARY.CFG", kConfigNoUpdate);
-  WriteFile(dir / "HUGE.MCR", Ext(kRight) + "|999999999\r\n");
+  WriteFile(dir / "HUGE.MCR", KeyFile(e2e::KeysNamed("Right*999999999")));
   const pid_t pid = StartHeld(dir.path(), {"--headless", "huge"});
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   kill(pid, SIGTERM);

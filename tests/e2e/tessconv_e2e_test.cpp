@@ -5,16 +5,16 @@
 
 namespace {
 
-using e2e::Ext;
+using e2e::KeyFile;
 using e2e::ReadFile;
 using e2e::WriteFile;
 
 // Right x3, "m", Alt-K, "e": what a recording of those keys holds.
-const std::string kRecorded = e2e::KeyFile({{Ext(77), 3}, {"m", 1}, {Ext(37), 1}, {"e", 1}});
+const std::string kRecorded = e2e::KeyFile(e2e::KeysNamed("Right*3 m AltK e"));
 
 TEST(TessconvE2E, MacroToTextAndBackGivesTheSameBytes) {
   e2e::ScratchDir dir;
-  const std::string macro = kRecorded + "*|2\r\n" + "25|1\r\n" + Ext(75) + "|1\r\n";
+  const std::string macro = kRecorded + "*|2\r\n" + "25|1\r\n" + KeyFile(e2e::KeysNamed("Left"));
   WriteFile(dir / "DEMO.MCR", macro);
   std::string shown;
   ASSERT_EQ(e2e::Run(dir.path(), "tessconv", {}, {}, "t\nDEMO\n\nm\nDEMO.TXT\nBACK\n\n", &shown), 0)
@@ -34,7 +34,7 @@ TEST(TessconvE2E, EditedTextBecomesAPlayableMacro) {
   WriteFile(dir / "EDIT.TXT", "Up        |4\nF1        |1\n***TEXT***|hello world|1\n");
   std::string shown;
   ASSERT_EQ(e2e::Run(dir.path(), "tessconv", {}, {}, "M\nEDIT.TXT\n\n", &shown), 0) << shown;
-  EXPECT_EQ(ReadFile(dir / "EDIT.mcr"), Ext(72) + "|4\r\n" + Ext(59) + "|1\r\nhello world|1\r\n");
+  EXPECT_EQ(ReadFile(dir / "EDIT.mcr"), KeyFile(e2e::KeysNamed("Up*4 F1")) + "hello world|1\r\n");
 }
 
 TEST(TessconvE2E, ErrorEndingsAreOneLineAndNonZero) {
@@ -43,7 +43,7 @@ TEST(TessconvE2E, ErrorEndingsAreOneLineAndNonZero) {
   std::string shown;
   EXPECT_EQ(e2e::Run(dir.path(), "tessconv", {}, {}, "m\nBAD.TXT\n\n", &shown), 1);
   EXPECT_NE(shown.find("\nError  NotAKey    not matched\n"), std::string::npos) << shown;
-  EXPECT_EQ(ReadFile(dir / "BAD.mcr"), Ext(77) + "|1\r\n");
+  EXPECT_EQ(ReadFile(dir / "BAD.mcr"), KeyFile(e2e::KeysNamed("Right")));
 
   EXPECT_EQ(e2e::Run(dir.path(), "tessconv", {}, {}, "t\nGONE\n\n", &shown), 1);
   EXPECT_NE(shown.find("\nGONE.mcr - File not found\n"), std::string::npos) << shown;

@@ -10,18 +10,14 @@
 
 namespace {
 
-using e2e::Ext;
 using e2e::GoTo;
 using e2e::kConfigM;
 using e2e::Keys;
 using e2e::Type;
-using namespace tess::scan;
-
-constexpr char kCtrlZ[] = "\x1a";
 
 // The opening question answered, and the screen ratio 1 so y is in pixels.
 Keys Opening() {
-  Keys keys = {{"n", 1}, {"$", 1}};
+  Keys keys = e2e::KeysNamed("n $");
   Type(keys, "1");
   return keys;
 }
@@ -29,8 +25,7 @@ Keys Opening() {
 // A box outline (item "r") or a filled box (Alt-R) of tool menu 2, kept.
 void Box(Keys& keys, const std::string& item, std::pair<int, int> from, std::pair<int, int> to) {
   GoTo(keys, from.first, from.second);
-  e2e::Press(keys, "F2");
-  keys.push_back({item, 1});
+  e2e::Press(keys, "F2 " + item);
   GoTo(keys, to.first, to.second);
   e2e::Press(keys, "Enter y");
 }
@@ -81,7 +76,7 @@ TEST(TransformsE2E, FlipAndShiftMoveTheKeptDrawing) {
 
 TEST(TransformsE2E, AreaMeasurementIsShownOnTheStatusLine) {
   Keys keys = Opening();
-  Box(keys, Ext(kAltR), {100, 100}, {109, 109});
+  Box(keys, "AltR", {100, 100}, {109, 109});
   GoTo(keys, 90, 90);
   e2e::Press(keys, "F1 c");
   GoTo(keys, 120, 120);
@@ -107,9 +102,7 @@ TEST(TransformsE2E, GridDotsFollowTheSpacing) {
 TEST(TransformsE2E, PixelEditorWritesTheTypedColoursBack) {
   Keys keys = Opening();
   GoTo(keys, 100, 100);
-  e2e::Press(keys, "F1");
-  keys.push_back({kCtrlZ, 1});
-  e2e::Press(keys, "Enter 2 Right 3 Esc y");
+  e2e::Press(keys, "F1 CtrlZ Enter 2 Right 3 Esc y");
   e2e::ScratchDir dir;
   const auto shot = Finish(dir, keys);
   EXPECT_EQ(shot.Pixel(1, 100, 100), 2);
@@ -119,7 +112,7 @@ TEST(TransformsE2E, PixelEditorWritesTheTypedColoursBack) {
 
 TEST(TransformsE2E, DissolveWithASeedRemovesTheSamePixelsEveryRun) {
   Keys keys = Opening();
-  Box(keys, Ext(kAltR), {140, 90}, {300, 190});
+  Box(keys, "AltR", {140, 90}, {300, 190});
   GoTo(keys, 140, 90);
   e2e::Press(keys, "F4 f");
   GoTo(keys, 300, 190);

@@ -138,10 +138,7 @@ TEST_P(WindowShape, ACircleOfRatioOnePointTwoIsRoundAndSharp) {
   e2e::WriteFile(dir / "TESSARY.CFG", kConfigNoMenu);
   // A circle of radius 30 round (160, 100); then the cursor goes to its centre.
   // (A macro holds each typed answer as one record.)
-  const e2e::Keys keys = {{"x", 1},  {"160", 1}, {"100", 1}, {e2e::Ext(e2e::scan::kF3), 1},
-                          {"c", 1},  {"x", 1},   {"190", 1}, {"100", 1},
-                          {"\r", 1}, {"y", 1},   {"x", 1},   {"160", 1},
-                          {"100", 1}};
+  const e2e::Keys keys = e2e::KeysNamed("x 160 100 F3 c x 190 100 Enter y x 160 100");
   e2e::WriteFile(dir / "circle.mcr", e2e::KeyFile(keys));
   std::vector<std::string> argv = {std::string(TESS_BIN_DIR) + "/tessary"};
   argv.insert(argv.end(), c.options.begin(), c.options.end());

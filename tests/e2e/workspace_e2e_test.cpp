@@ -30,7 +30,7 @@ bool InkInColumn(const e2e::Snapshot& picture, int x) {
 }
 
 e2e::Snapshot WorkspaceAfter(const e2e::ScratchDir& dir, int boxes) {
-  Keys keys = {{"n", 1}};
+  Keys keys = e2e::KeysNamed("n");
   for (int i = 0; i < boxes; ++i) KeptBox(keys, i);
   e2e::RunToSnapshot(dir, e2e::kConfigM, e2e::KeyFile(keys));
   return e2e::Snapshot(e2e::ReadFile(dir / "WORKSP1.PIC"));
