@@ -23,8 +23,11 @@ struct ChildRun {
   int status = -1;  // exit status, or -1 when it did not exit
 };
 
+// A program of this build, or of the build whose bin folder TESS_BENCH_BIN names
+// (to set two builds side by side).
 inline std::string ProgramPath(const std::string& name) {
-  return std::string(TESS_BIN_DIR) + "/" + name;
+  const char* other = std::getenv("TESS_BENCH_BIN");
+  return std::string(other && *other ? other : TESS_BIN_DIR) + "/" + name;
 }
 
 inline double Seconds(const timeval& t) {

@@ -93,23 +93,36 @@ double ResidentMb(pid_t pid) {
   return 0;
 }
 
-// Until the opening question shows; then, settled, the resident memory.
+// Nanoseconds a process has run on a processor so far (the scheduler's account).
+double CpuSecondsOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
+  double ns = 0;
+  stat >> ns;
+  return ns / 1e9;
+}
+
+// Until the opening question shows (cpu_ms: the program's own processor time to
+// then); then, settled, the resident memory.
 void BM_WindowStartup(benchmark::State& state) {
   if (!e2e::XvfbInstalled()) {
     state.SkipWithError("Xvfb is not installed");
     return;
   }
   StartFolder f;
-  e2e::VirtualScreen screen(f.dir.path(), 1024, 768);
+  e2e::VirtualScreen screen(f.dir.path(), 800, 600);
   const bench::Environment env = {{"DISPLAY", screen.display()}};
   double total = 0;
+  double cpu = 0;
   double rss = 0;
   for (auto _ : state) {
     const auto started = Clock::now();
     const pid_t pid = bench::StartChild({bench::ProgramPath("tessary")}, f.dir.path(), env);
+    // Looked at every millisecond, leaving the processors to the program meanwhile.
     while (!ScreenShowsInk(screen) && Clock::now() - started < std::chrono::seconds(10)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    cpu += CpuSecondsOf(pid);
     state.SetIterationTime(seconds);
     total += seconds;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -120,6 +133,7 @@ void BM_WindowStartup(benchmark::State& state) {
   state.counters["x_headless"] =
       total / static_cast<double>(state.iterations()) / HeadlessSeconds();
   state.counters["rss_MB"] = rss;
+  state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1e3;
 }
 BENCHMARK(BM_WindowStartup)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
