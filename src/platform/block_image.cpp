@@ -20,7 +20,7 @@ std::size_t WordsFor(std::size_t rowBytes, int height) {
 }
 
 // Byte k of a word layout, counted from the low byte of word 0.
-std::uint8_t ByteOf(std::span<const std::uint16_t> words, std::size_t k) {
+[[maybe_unused]] std::uint8_t ByteOf(std::span<const std::uint16_t> words, std::size_t k) {
   const std::uint16_t w = words[k / 2];
   return static_cast<std::uint8_t>(k % 2 == 0 ? w & 0xFF : w >> 8);
 }
