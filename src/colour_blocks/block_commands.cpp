@@ -31,15 +31,6 @@ constexpr int kRepeatItem = 8;
 constexpr int kBottomRow = 199;
 constexpr int kPaper = 0;
 
-enum BlockStage {
-  kNoBlock = 0,
-  kMarking = 1,
-  kCaptured = 2,
-  kFloating = 3,
-  kStamping = 4,
-  kCirclePending = 6
-};
-
 std::vector<std::uint16_t>& Buffer(App& app) {
   return app.store.imageBuffer;
 }
@@ -85,7 +76,8 @@ Entry Place(App& app) {
   const std::string& key = app.loop.objectCommand;
   ToolFlags& t = app.tools;
   if (key != "e" && t.stampContinues == 0) {
-    if (t.gridKind == 0 && t.layerMark == 0 && app.loop.trackMode == TrackMode::kBlockDrag) {
+    if (t.gridKind == GridKind::kNone && !t.layerMark &&
+        app.loop.trackMode == TrackMode::kBlockDrag) {
       ShowFloatingCopy(app);
     } else {
       RedrawFromStore(app);
@@ -140,7 +132,7 @@ Entry EraseRectangle(App& app) {
 }
 
 Entry SecondCorner(App& app) {
-  app.tools.blockShown = kCaptured;
+  app.tools.blockShown = BlockShown::kCaptured;
   CancelPreview(app);
   SetSecondCorner(app);
   if (IsAlt(app.loop.objectCommand, kAltE)) return EraseRectangle(app);
@@ -201,7 +193,7 @@ Entry CopySameSize(App& app) {
 
 Entry FloatAtCursor(App& app) {
   SetStatus(app, kMoveItem);
-  app.tools.blockShown = kFloating;
+  app.tools.blockShown = BlockShown::kFloating;
   app.loop.trackMode = TrackMode::kBlockDrag;
   RestoreFullBlock(app);
   ToggleCursor(app);
@@ -210,7 +202,7 @@ Entry FloatAtCursor(App& app) {
 }
 
 Entry StartMarking(App& app) {
-  app.tools.blockShown = kMarking;
+  app.tools.blockShown = BlockShown::kMarking;
   app.tools.sheetLoaded = 0;
   app.loop.statusText.clear();
   StartRectangle(app);
@@ -219,7 +211,7 @@ Entry StartMarking(App& app) {
 
 Entry StartCircleClearing(App& app) {
   app.blocks.savedBlockShown = app.tools.blockShown;
-  app.tools.blockShown = kCirclePending;
+  app.tools.blockShown = BlockShown::kCirclePending;
   app.loop.trackMode = TrackMode::kCircle;
   MarkCentre(app);
   app.loop.statusText = "Enclose area with circle";
@@ -229,7 +221,7 @@ Entry StartCircleClearing(App& app) {
 Entry Stamp(App& app, int item) {
   SetStatus(app, item);
   app.loop.trackMode = TrackMode::kStamp;
-  app.tools.blockShown = kStamping;
+  app.tools.blockShown = BlockShown::kStamping;
   if (item == kRepeatItem) {
     const auto& image = Buffer(app);
     app.cursor.stepX = std::max(1, RoundToInt(app.screen.screenMode * image[0] * 0.5));
@@ -245,7 +237,7 @@ std::optional<Entry> BlockKey(App& app, const std::string& key) {
   if (key == "r" || key == "R" || key == kCtrlR || IsAlt(key, kAltR))
     return Stamp(app, kRepeatItem);
   if (key == "m" || key == "M" || key == kEnter || IsAlt(key, kAltM)) {
-    app.tools.blockShown = kCaptured;
+    app.tools.blockShown = BlockShown::kCaptured;
     return Place(app);
   }
   if (key == kCtrlC) return CopySameSize(app);
@@ -262,7 +254,7 @@ Entry LoadAndPlace(App& app, const std::string& key) {
   }
   app.loop.objectCommand = ExtendedKey(kAltM);
   app.tools.stampContinues = 1;
-  app.tools.blockShown = kCaptured;
+  app.tools.blockShown = BlockShown::kCaptured;
   return Place(app);
 }
 
@@ -276,7 +268,7 @@ std::optional<Entry> MenuKey(App& app, std::string key) {
   }
   if (key == kCtrlE) return StartCircleClearing(app);
   if (key == "o" || key == "O") return LoadAndPlace(app, key);
-  if (app.tools.blockShown == kNoBlock) return std::nullopt;
+  if (app.tools.blockShown == BlockShown::kNone) return std::nullopt;
   return BlockKey(app, key);
 }
 
@@ -297,7 +289,7 @@ Entry AttachBlock(App& app) {
   app.preview.capturedHeight = image[1];
   RestoreFullBlock(app);
   app.loop.trackMode = TrackMode::kBlockDrag;
-  app.tools.blockShown = kCaptured;
+  app.tools.blockShown = BlockShown::kCaptured;
   app.loop.activeMenu = kMenu;
   app.loop.statusText = app.text.message(21);
   ShowFloatingCopy(app);
@@ -305,8 +297,8 @@ Entry AttachBlock(App& app) {
 }
 
 Entry BlockMenu(App& app) {
-  if (app.tools.blockShown == kMarking) return SecondCorner(app);
-  if (app.tools.blockShown == kCirclePending) return ClearCircle(app);
+  if (app.tools.blockShown == BlockShown::kMarking) return SecondCorner(app);
+  if (app.tools.blockShown == BlockShown::kCirclePending) return ClearCircle(app);
   for (;;) {
     app.loop.activeMenu = kMenu;
     MenuSelect(app);

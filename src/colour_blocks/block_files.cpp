@@ -147,7 +147,7 @@ bool LoadBlock(App& app) {
   app.preview.capturedWidthBits = image[0];
   app.preview.capturedHeight = image[1];
   if (app.screen.screenNumber == 3) {
-    app.tools.blockShown = 2;
+    app.tools.blockShown = BlockShown::kCaptured;
     CancelPreview(app);
     return true;
   }

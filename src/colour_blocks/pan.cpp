@@ -29,9 +29,9 @@ constexpr int kBottomBandRow = kGridSize - 2;
 void ShowPanPrompt(App& app) {
   const ToolFlags& t = app.tools;
   ClearStatusField(app);
-  const std::string text = t.layerLabel == 1 ? "At layer " + PrintNumber(t.currentLayer)
-                                             : std::string("At ") + CellDigit(t.windowCol) +
-                                                   CellDigit(t.windowRow) + " Pan Direction?";
+  const std::string text = t.layerLabel ? "At layer " + PrintNumber(t.currentLayer)
+                                        : std::string("At ") + CellDigit(t.windowCol) +
+                                              CellDigit(t.windowRow) + " Pan Direction?";
   WriteStatusAt(app, 25, app.screen.statusColumn, text);
 }
 
@@ -102,8 +102,8 @@ void PanCommand(App& app) {
   const GridCell window{t.windowRow, t.windowCol};
   const int code = app.loop.keyCode;
   GridCell target = window;
-  if (t.layerLabel == 1) {
-    t.layerMark = 0;
+  if (t.layerLabel) {
+    t.layerMark = false;
     if (StepLayer(app, code)) {
       g.askedLayer = t.currentLayer;
       target = LayerBlock(t.currentLayer);
@@ -115,7 +115,7 @@ void PanCommand(App& app) {
   g.targetRow = target.row;
   g.targetCol = target.col;
   // Ctrl-Home jumps home at once, leaving the cells on screen unsaved.
-  if (t.layerLabel != 1 && code == kCtrlHome) LoadWindowCells(app);
+  if (!t.layerLabel && code == kCtrlHome) LoadWindowCells(app);
   GoToTarget(app);
 }
 

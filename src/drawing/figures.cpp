@@ -212,7 +212,7 @@ Entry CaptureAsBlock(App& app) {
   p.blockHeight = p.capturedHeight = image.height();
   CancelPreview(app);
   d.PlaceBlock(c.blockX1, Rounded(c.blockY1), image, PlaceMode::kOr);
-  app.tools.blockShown = 2;
+  app.tools.blockShown = BlockShown::kCaptured;
   return Entry::kAfterCommand;
 }
 

@@ -38,7 +38,7 @@ GridPhase GridPhaseOf(const App& app) {
   const ScreenState& s = app.screen;
   const ToolFlags& t = app.tools;
   const int g = RoundToInt(app.settings.gridSpacing);
-  if (t.layerLabel == 1 || g == 0) return {};
+  if (t.layerLabel || g == 0) return {};
   const int x0 = RoundToInt(kCellWidth * s.screenMode * t.windowCol / s.unitScale);
   const int y0 = RoundToInt(kCellRows * t.windowRow * s.screenRatio / s.unitScale);
   return {static_cast<double>(PhaseOf(x0, g)), static_cast<double>(PhaseOf(y0, g))};
@@ -52,7 +52,7 @@ void DrawGrid(App& app) {
   const int sx = RoundToInt(s.unitScale * spacing);
   const double sy = s.unitScale * spacing / s.screenRatio;
   const int colour = app.tools.gridColour;
-  const bool lines = app.tools.gridKind == 2;
+  const bool lines = app.tools.gridKind == GridKind::kLines;
   Display& d = app.m.display;
   for (int x = RoundToInt(phase.x); x <= s.screenWidth - 1; x += sx) {
     if (lines) {

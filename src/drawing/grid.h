@@ -8,7 +8,7 @@ namespace tess {
 
 // "g" and Alt-G: asks the spacing (the callers set gridKind and gridColour).
 void GridCommand(App& app);
-// Dots (gridKind 1) or lines (2) over the screen in gridColour.
+// Dots or lines (gridKind) over the screen in gridColour.
 void DrawGrid(App& app);
 
 struct GridPhase {

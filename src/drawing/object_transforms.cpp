@@ -141,8 +141,8 @@ void BytesToWords(std::string_view bytes, std::span<std::uint16_t> words) {
 
 // The list has reached into the block image at the buffer's start.
 void BlockGone(App& app) {
-  app.tools.blockShown = 0;
-  app.blocks.savedBlockShown = 0;
+  app.tools.blockShown = BlockShown::kNone;
+  app.blocks.savedBlockShown = BlockShown::kNone;
 }
 
 }  // namespace

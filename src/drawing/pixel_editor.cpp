@@ -132,7 +132,7 @@ bool MoveCell(App& app, int scanCode) {
 
 void ExtendedKeyInEditor(App& app, int scanCode, int k) {
   TransformState& t = app.transform;
-  if (t.paintMode == 1) {
+  if (t.paintMode) {
     DrawCell(app, t.editRow, t.editColumn, t.paintBackground);
     SetValue(app, k, t.paintValue);
     WritePaintFlag(app, "t");
@@ -159,7 +159,7 @@ void EditKeys(App& app) {
       continue;
     }
     if (key == "t") {
-      t.paintMode = 1 - t.paintMode;
+      t.paintMode = !t.paintMode;
       WritePaintFlag(app, " ");
     }
     if (key.size() == 1) {
@@ -277,20 +277,21 @@ void EnlargeFrame(App& app) {
 
 Entry PixelEditor(App& app) {
   CancelPreview(app);
-  app.tools.blockShown = 0;  // the frame image is no longer a block
-  app.blocks.savedBlockShown = 0;
+  app.tools.blockShown = BlockShown::kNone;  // the frame image is no longer a block
+  app.blocks.savedBlockShown = BlockShown::kNone;
   ForEachFramed(app, [&](int k, int x, int y) { SetValue(app, k, app.m.display.ReadPoint(x, y)); });
   ShowChosenItem(app, kZoomItem);
   FillPages(app);
   TransformState& t = app.transform;
-  t.paintMode = t.paintBackground = t.paintValue = 0;
+  t.paintMode = false;
+  t.paintBackground = t.paintValue = 0;
   t.editPage = 0;
   ShowEditPage(app);
   EditKeys(app);
   WriteBack(app);
   CaptureEdited(app);
   app.tools.transformStep = TransformStep::kNone;
-  app.tools.blockShown = 2;
+  app.tools.blockShown = BlockShown::kCaptured;
   return Entry::kAfterCommand;
 }
 

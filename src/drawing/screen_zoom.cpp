@@ -40,7 +40,7 @@ void CentreShrunk(App& app, double f) {
   d.PlaceBlock(0, 0, shrunk, PlaceMode::kXor);
   d.PlaceBlock(RoundToInt(w / 2.0 * (1 - 1 / f)), RoundToInt(kCentreRows * (1 - 1 / f)), shrunk,
                PlaceMode::kXor);
-  app.tools.blockShown = 2;
+  app.tools.blockShown = BlockShown::kCaptured;
 }
 
 void Shrink(App& app, double f) {

@@ -76,7 +76,7 @@ void LayerCommand(App& app) {
   PageGridState& g = app.grid;
   t.currentLayer = AskWorkingLayer(app);
   if (t.currentLayer == 0) {
-    t.layerMark = 0;
+    t.layerMark = false;
     return;
   }
   app.screen.originX = app.screen.originY = 0;
@@ -98,7 +98,7 @@ void LayerCommand(App& app) {
 void NextLayerCommand(App& app) {
   ToolFlags& t = app.tools;
   PageGridState& g = app.grid;
-  t.layerMark = t.layerLabel = 1;
+  t.layerMark = t.layerLabel = true;
   t.currentLayer = (t.currentLayer + 1) % kLayerModulus;
   app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
@@ -141,7 +141,8 @@ void ClearPagesCommand(App& app) {
   t.windowRow = t.windowCol = g.maxRow = g.maxCol = 0;
   g.targetRow = g.targetCol = 0;
   app.screen.originX = app.screen.originY = 0;
-  t.currentLayer = g.highestLayer = t.layerMark = t.layerLabel = 0;
+  t.currentLayer = g.highestLayer = 0;
+  t.layerMark = t.layerLabel = false;
 }
 
 }  // namespace tess

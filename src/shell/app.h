@@ -280,12 +280,25 @@ enum class ShadeStep {
   kDissolveCorner,  // the dissolve's rectangle: second corner
 };
 
+// What the block image in imageBuffer is doing (tool menu 7).
+enum class BlockShown {
+  kNone = 0,
+  kMarking = 1,        // the first corner is set, the second comes next
+  kCaptured = 2,       // an image is held in imageBuffer
+  kFloating = 3,       // a cut block follows the cursor
+  kStamping = 4,       // the block is stamped at each move
+  kCirclePending = 6,  // a circle clearing waits for its radius
+};
+
+// The grid over the drawing ("g" dots, Alt-G lines).
+enum class GridKind { kNone, kDots, kLines };
+
 // State of the tool subsystems that the shell reads or resets (halt, refresh, labels).
 struct ToolFlags {
-  int gridKind = 0;
+  GridKind gridKind = GridKind::kNone;
   int gridColour = 1;
-  int layerMark = 0;
-  int layerLabel = 0;
+  bool layerMark = false;   // the page image of the current layer is shown over the drawing
+  bool layerLabel = false;  // the status line names the layer, not the window
   int windowCol = 0;
   int windowRow = 0;
   int currentLayer = 0;
@@ -301,7 +314,7 @@ struct ToolFlags {
   int penUp = 0;
   int stampContinues = 0;
   int sheetLoaded = 0;
-  int blockShown = 0;
+  BlockShown blockShown = BlockShown::kNone;
   int repeatKind = 0;
   int listFree = 9000;
   // Points of the path or spline being recorded; the loop's Backspace takes one back.
@@ -353,7 +366,8 @@ struct CurveState {
 
 // Tool menus 6 and 7: blocks, lettering and recorded paths.
 struct BlockState {
-  int savedBlockShown = 0;  // state to return to after an erase or a circle clearing
+  BlockShown savedBlockShown =
+      BlockShown::kNone;  // state to return to after an erase or a circle clearing
   std::string blockFileName;
   std::string fontFileName;  // empty: leading string 8
   std::string pathFileName;
@@ -384,7 +398,7 @@ struct TransformState {
   int editColumn = 20;
   int editRow = 12;
   int editPage = 0;
-  int paintMode = 0;
+  bool paintMode = false;  // the pixel editor paints each cell it moves over
   int paintValue = 0;
   int paintBackground = 0;
   std::string lastTextPageName;

@@ -38,7 +38,7 @@ Entry ObjectReset(App& app) {
   std::string& command = app.loop.objectCommand;
   if (command != "n" && command != "N" && !command.empty()) {
     command = "n";
-    app.tools.blockShown = 2;
+    app.tools.blockShown = BlockShown::kCaptured;
   }
   return Entry::kRefreshPoint;
 }

@@ -280,7 +280,7 @@ void SetSecondCorner(App& app) {
 }
 
 void EndPreview(App& app) {
-  if (app.tools.gridKind != 0 || app.tools.layerMark != 0 ||
+  if (app.tools.gridKind != GridKind::kNone || app.tools.layerMark ||
       app.loop.trackMode != TrackMode::kCursor) {
     CancelPreview(app);
   } else {

@@ -56,7 +56,7 @@ void RedrawScreen1(App& app) {
 void RedrawScreen3(App& app) {
   Display& d = app.m.display;
   d.ClearScreen();
-  if (app.tools.blockShown != 0)
+  if (app.tools.blockShown != BlockShown::kNone)
     d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.imageBuffer), PlaceMode::kXor);
 }
 
@@ -181,12 +181,12 @@ void UpdateCheck(App& app) {
 }
 
 void DrawOverlays(App& app) {
-  if (app.screen.screenNumber == 1 && app.tools.layerMark == 1) {
+  if (app.screen.screenNumber == 1 && app.tools.layerMark) {
     app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
     app.screen.originX = 0;
     app.screen.originY = 0;
   }
-  if (app.tools.gridKind != 0) app.commands.Run(ToolCommand::kDrawGrid, app);
+  if (app.tools.gridKind != GridKind::kNone) app.commands.Run(ToolCommand::kDrawGrid, app);
 }
 
 void WriteWorkspaceCopies(App& app) {

@@ -16,7 +16,7 @@ constexpr int kStatusRow = 25;
 
 void AbandonCommand(App& app) {
   ClearPendingSteps(app);
-  app.tools.blockShown = 0;
+  app.tools.blockShown = BlockShown::kNone;
   app.cursor.acceleration = app.cursor.savedAcceleration;
   app.m.files.CloseAll();
   app.macro.macroPlayLevel = 0;

@@ -254,13 +254,13 @@ Flow StoreOnScreen(App& app, int screen) {
 
 Flow Grid(App& app) {
   ToolFlags& t = app.tools;
-  if (t.gridKind != 0) {
-    t.gridKind = 0;
+  if (t.gridKind != GridKind::kNone) {
+    t.gridKind = GridKind::kNone;
     ClearStatusLine(app);
     return Entry::kDiscardPoint;
   }
   t.gridColour = app.colour.drawColour;
-  t.gridKind = 1;
+  t.gridKind = GridKind::kDots;
   app.commands.Run(ToolCommand::kGrid, app);
   return Entry::kRefreshPoint;
 }
@@ -396,15 +396,15 @@ Flow CursorToOrigin(App& app) {
 
 Flow GridOfKind2(App& app) {
   app.tools.gridColour = app.colour.drawColour;
-  app.tools.gridKind = 2;
+  app.tools.gridKind = GridKind::kLines;
   app.commands.Run(ToolCommand::kGrid, app);
   return Entry::kRefreshPoint;
 }
 
 Flow Layers(App& app) {
   app.commands.Run(ToolCommand::kSaveWindowCells, app);
-  app.tools.layerMark = 1;
-  app.tools.layerLabel = 1;
+  app.tools.layerMark = true;
+  app.tools.layerLabel = true;
   app.commands.Run(ToolCommand::kLayers, app);
   return Entry::kDiscardPoint;
 }
@@ -496,7 +496,7 @@ const std::array<KeyRow, 72> kRows{{
      }},
     {[](const App& a) { return Ext(a, scan::kAltL); },
      [](App& a) -> Flow {
-       a.tools.layerLabel = a.tools.layerMark = 0;
+       a.tools.layerLabel = a.tools.layerMark = false;
        return Entry::kDiscardPoint;
      }},
     {[](const App& a) { return Ext(a, scan::kShiftF10); }, NewColours},
@@ -543,8 +543,8 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Is(a, "w"); }, PenWidth},
     {[](const App& a) { return Is(a, "l"); },
      [](App& a) -> Flow {
-       a.tools.layerMark = (a.tools.layerMark + 1) % 2;
-       a.tools.layerLabel = 1;
+       a.tools.layerMark = !a.tools.layerMark;
+       a.tools.layerLabel = true;
        return Entry::kDiscardPoint;
      }},
     {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == 1; }, Layers},

@@ -151,10 +151,10 @@ void ShowScreenLabel(App& app) {
   const ToolFlags& t = app.tools;
   std::string label(1, HexDigit(s.screenNumber));
   if (s.screenNumber == 1) {
-    if (t.layerLabel == 0) {
+    if (!t.layerLabel) {
       label += std::string(" PG") + HexDigit(t.windowCol) + HexDigit(t.windowRow);
     } else {
-      label += "L" + NumberText(t.currentLayer) + (t.layerMark == 1 ? "*" : "");
+      label += "L" + NumberText(t.currentLayer) + (t.layerMark ? "*" : "");
     }
   } else if (s.screenNumber == 3) {
     label = " F7";

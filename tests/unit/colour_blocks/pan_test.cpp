@@ -62,14 +62,14 @@ TEST_F(PanTest, DownMovesTheWindowAndAnExtendedKeyWithoutMeaningStays) {
 
 TEST_F(PanTest, LayerStepsWhileTheStatusLineShowsLayers) {
   ToolFlags& t = app->tools;
-  t.layerLabel = t.layerMark = 1;
+  t.layerLabel = t.layerMark = true;
   t.currentLayer = 5;
   app->grid.highestLayer = 7;
   PressExtended(kPgDn);
   PanCommand(*app);
   EXPECT_EQ(StatusText(1, 12), "At layer  5 ");
   EXPECT_EQ(t.currentLayer, 6);
-  EXPECT_EQ(t.layerMark, 0);
+  EXPECT_FALSE(t.layerMark);
   EXPECT_EQ((GridCell{t.windowRow, t.windowCol}), (GridCell{0, 2}));
 
   struct Case {
@@ -87,7 +87,7 @@ TEST_F(PanTest, LayerStepsWhileTheStatusLineShowsLayers) {
 }
 
 TEST_F(PanTest, PgUpWithNoLayerUsedIsADimensionErrorThatChangesNothing) {
-  app->tools.layerLabel = 1;
+  app->tools.layerLabel = true;
   app->tools.currentLayer = 4;
   PressExtended(kPgUp);
   try {

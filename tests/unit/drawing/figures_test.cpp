@@ -154,7 +154,7 @@ TEST_F(FiguresTest, BlockBoxIsOredOntoTheDrawingAndBecomesTheBlock) {
   EXPECT_EQ(image[1], 32);
   EXPECT_EQ(app->preview.blockWidth, 84);
   EXPECT_EQ(app->preview.capturedHeight, 32);
-  EXPECT_EQ(app->tools.blockShown, 2);
+  EXPECT_EQ(app->tools.blockShown, BlockShown::kCaptured);
   EXPECT_EQ(app->tools.sheetLoaded, 0);
   EXPECT_EQ(Pixel(10, 10), 2);
   EXPECT_EQ(Pixel(99, 49), 1);
@@ -229,7 +229,7 @@ TEST_F(FiguresTest, BlockStippleBecomesTheBlock) {
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
   EXPECT_EQ(app->store.imageBuffer[0], 8);
   EXPECT_EQ(app->store.imageBuffer[1], 4);
-  EXPECT_EQ(app->tools.blockShown, 2);
+  EXPECT_EQ(app->tools.blockShown, BlockShown::kCaptured);
   EXPECT_EQ(Ink(0, 0, 319, 191), 4);
 }
 

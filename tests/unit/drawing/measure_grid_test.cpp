@@ -75,13 +75,13 @@ TEST_F(MeasureGridTest, GridPhaseFollowsTheWindow) {
   app->tools.windowCol = 1;
   EXPECT_DOUBLE_EQ(GridPhaseOf(*app).x, 1);  // X0 = 160: (7 - 160 mod 7) mod 7
   EXPECT_DOUBLE_EQ(GridPhaseOf(*app).y, 0);
-  app->tools.layerLabel = 1;
+  app->tools.layerLabel = true;
   EXPECT_DOUBLE_EQ(GridPhaseOf(*app).x, 0);
 }
 
 TEST_F(MeasureGridTest, GridDotsFallEverySpacingInTrueProportion) {
   app->screen.screenRatio = 1.2;
-  app->tools.gridKind = 1;
+  app->tools.gridKind = GridKind::kDots;
   app->tools.gridColour = 2;
   DrawGrid(*app);
   for (const int y : {0, 4, 8, 12, 17}) EXPECT_EQ(Pixel(5, y), 2) << y;
@@ -91,7 +91,7 @@ TEST_F(MeasureGridTest, GridDotsFallEverySpacingInTrueProportion) {
 }
 
 TEST_F(MeasureGridTest, GridLinesCrossTheScreen) {
-  app->tools.gridKind = 2;
+  app->tools.gridKind = GridKind::kLines;
   app->tools.gridColour = 1;
   app->settings.gridSpacing = 10;
   DrawGrid(*app);
@@ -123,7 +123,7 @@ TEST_F(MeasureGridTest, GKeyDrawsTheGridAtTheNextRefresh) {
   Press("g");
   PressLine("10");
   EXPECT_EQ(RunLoopUntilIdle(Entry::kKeyPoint), 3);
-  EXPECT_EQ(app->tools.gridKind, 1);
+  EXPECT_EQ(app->tools.gridKind, GridKind::kDots);
   EXPECT_EQ(Pixel(10, 10), app->colour.drawColour);
 }
 

@@ -57,7 +57,7 @@ TEST_F(ObjectTransformTest, ListHoldsColourRowAndPixelEntries) {
   app->cursor.blockX2 = 20;
   app->cursor.blockY2 = 8;
   app->transform.removeAnswer = "n";
-  app->tools.blockShown = 2;
+  app->tools.blockShown = BlockShown::kCaptured;
   BuildPointList(*app);
   const auto& w = app->store.imageBuffer;
   const std::vector<int> expected = {801, -6, 12, 14, -8, 13};
@@ -66,8 +66,9 @@ TEST_F(ObjectTransformTest, ListHoldsColourRowAndPixelEntries) {
   }
   EXPECT_EQ(ListWord(w, kListEndWord), kListTop - 6);
   EXPECT_EQ(app->tools.repeatKind, 1);
-  EXPECT_EQ(app->tools.blockShown, 2);  // a short list leaves the block image alone
-  EXPECT_EQ(Pixel(12, 5), 1);           // "n": the object stays
+  EXPECT_EQ(app->tools.blockShown,
+            BlockShown::kCaptured);  // a short list leaves the block image alone
+  EXPECT_EQ(Pixel(12, 5), 1);        // "n": the object stays
 }
 
 TEST_F(ObjectTransformTest, RotationTurnsAPixelAQuarterTurnAndRemovesTheObject) {
@@ -167,7 +168,7 @@ TEST_F(ObjectTransformTest, QuarterTurnTakesTheSquareAboutItsCentre) {
 
 TEST_F(ObjectTransformTest, BigObjectSpillsToThreeChunksAndEveryStepDrawsThemAll) {
   app->settings.workspaceDrive = "";
-  app->tools.blockShown = 2;
+  app->tools.blockShown = BlockShown::kCaptured;
   FillBox(0, 0, 199, 99, 1);  // 20000 pixels
   Keep();
   MarkObject("r", 100, 50, 0, 0, 199, 99);
@@ -176,7 +177,7 @@ TEST_F(ObjectTransformTest, BigObjectSpillsToThreeChunksAndEveryStepDrawsThemAll
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(FileExists("L4" + std::to_string(k) + ".rot")) << k;
   EXPECT_FALSE(FileExists("L44.rot"));
   EXPECT_EQ(app->tools.repeatKind, 3);
-  EXPECT_EQ(app->tools.blockShown, 0);  // the list ran through the block image
+  EXPECT_EQ(app->tools.blockShown, BlockShown::kNone);  // the list ran through the block image
   const std::string chunk = FileBytes("L41.rot");
   ASSERT_EQ(chunk.size(), 7u + 18008u);
   EXPECT_EQ(static_cast<unsigned char>(chunk[0]), 0xFD);

@@ -74,7 +74,7 @@ TEST_F(PixelEditorTest, TypedValuesAreWrittenBackAsTheCurrentBlock) {
   SetCursorAt(100, 100);  // frame at (81, 89): cell (12, 20) is pixel (100, 100)
   ASSERT_EQ(Edit({"2"}), Entry::kAfterCommand);
   EXPECT_EQ(Pixel(100, 100), 2);
-  EXPECT_EQ(app->tools.blockShown, 2);
+  EXPECT_EQ(app->tools.blockShown, BlockShown::kCaptured);
   EXPECT_EQ(app->tools.transformStep, TransformStep::kNone);
   EXPECT_EQ(app->preview.blockWidth, 80);
   EXPECT_EQ(app->preview.blockHeight, 24);

@@ -205,11 +205,11 @@ TEST_F(LayerTest, OverlayCombinesWithXorOrWithOrForANegativeAnswer) {
 TEST_F(LayerTest, NegativeWorkingLayerIsAskedAgainAndZeroEndsTheCommand) {
   Type("-3");
   Type("0");
-  app->tools.layerMark = 1;
+  app->tools.layerMark = true;
   LayerCommand(*app);
   EXPECT_EQ(beeps.count, 1);
   EXPECT_EQ(app->tools.currentLayer, 0);
-  EXPECT_EQ(app->tools.layerMark, 0);
+  EXPECT_FALSE(app->tools.layerMark);
 }
 
 TEST_F(LayerTest, NextLayerStoresTheScreenAsTheNextLayerAndShowsTheOneAfter) {

@@ -46,11 +46,12 @@ TEST_F(CommandLoopTest, ObjectResetEndsAPendingObjectCommand) {
   struct Case {
     const char* command;
     const char* after;
-    int blockShown;
+    BlockShown blockShown;
   };
-  for (const Case& c : {Case{"r", "n", 2}, Case{"n", "n", 0}, Case{"N", "N", 0}, Case{"", "", 0}}) {
+  for (const Case& c : {Case{"r", "n", BlockShown::kCaptured}, Case{"n", "n", BlockShown::kNone},
+                        Case{"N", "N", BlockShown::kNone}, Case{"", "", BlockShown::kNone}}) {
     app->loop.objectCommand = c.command;
-    app->tools.blockShown = 0;
+    app->tools.blockShown = BlockShown::kNone;
     EXPECT_EQ(Run(Entry::kObjectReset), Entry::kRefreshPoint);
     EXPECT_EQ(app->loop.objectCommand, c.after) << c.command;
     EXPECT_EQ(app->tools.blockShown, c.blockShown) << c.command;
@@ -87,8 +88,8 @@ TEST_F(CommandLoopTest, RefreshDrawsTheMenuPanelOrLoadsTheShapes) {
 TEST_F(CommandLoopTest, RefreshShowsLayerOverlayAndGrid) {
   int grids = 0;
   app->commands.Register(ToolCommand::kDrawGrid, [&](App&) { ++grids; });
-  app->tools.gridKind = 1;
-  app->tools.layerMark = 1;
+  app->tools.gridKind = GridKind::kDots;
+  app->tools.layerMark = true;
   app->screen.originX = 4;
   machine->display.ClearScreen();
   machine->video.SetPixel(1, 7, 7, 3);

@@ -90,12 +90,12 @@ TEST_F(DrawingStoreTest, Screen3ShowsTheBlockOnlyWhenShown) {
   CaptureToStore(*app);
   Set(200, 100, 2);
   Set(300, 195, 2);
-  app->tools.blockShown = 0;
+  app->tools.blockShown = BlockShown::kNone;
   RedrawFromStore(*app);
   EXPECT_EQ(Pixel(30, 40), 0);
   EXPECT_EQ(Pixel(200, 100), 0);
   EXPECT_EQ(Pixel(300, 195), 0);  // the whole screen is cleared
-  app->tools.blockShown = 2;
+  app->tools.blockShown = BlockShown::kCaptured;
   RedrawFromStore(*app);
   EXPECT_EQ(Pixel(30, 40), 1);
   EXPECT_FALSE(FileExists("TESSWS3.PIC"));  // the block screen writes no workspace picture

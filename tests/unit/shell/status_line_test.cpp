@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LabelCase {
   int screen;
-  int layerLabel;
+  bool layerLabel;
   int windowCol;
   int windowRow;
   int layer;
-  int mark;
+  bool mark;
   const char* label;
 };
 
