@@ -112,7 +112,9 @@ void EndRecording(App& app) {
   app.tools.pathKind = kNoKind;
 }
 
-// Steps 3-4 of a point: "p" completes a parallelogram, "s" repeats the point before last.
+// A point from the ones before it, once more than three are recorded: "p" completes the
+// parallelogram of the last two sides (the cursor gives the offset), "s" repeats the point
+// before last.
 void CompletingPoint(App& app, char k) {
   ToolFlags& t = app.tools;
   const CursorState& c = app.cursor;
