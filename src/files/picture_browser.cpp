@@ -19,7 +19,6 @@ namespace {
 constexpr int kSlot = 8;           // characters of a base name in the list
 constexpr int kNamesPerRow = 6;    // entries of a listed row
 constexpr int kShortestShown = 3;  // a blank third character ends the list
-constexpr int kStatusRow = 25;
 
 std::string BrowsedExtension(const App& app) {
   return app.text.extension(app.screen.screenNumber == 3 ? 3 : 2);
