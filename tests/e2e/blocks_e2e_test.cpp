@@ -25,14 +25,6 @@ Keys Opening() {
   return keys;
 }
 
-// A box of tool menu 2 from one corner to the other, kept.
-void Box(Keys& keys, const std::string& item, std::pair<int, int> from, std::pair<int, int> to) {
-  GoTo(keys, from.first, from.second);
-  e2e::Press(keys, "F2 " + item);
-  GoTo(keys, to.first, to.second);
-  e2e::Press(keys, "Enter y");
-}
-
 // Marks (x, y)-(x + 15, y + 9) with a block-menu key.
 void Mark(Keys& keys, const std::string& key, int x, int y) {
   GoTo(keys, x, y);
@@ -53,8 +45,8 @@ int Pixel(const e2e::Snapshot& shot, int x, int y) {
 TEST(BlocksE2E, CopyCutAndPlaceInEachModeThenSaveAndLoad) {
   e2e::ScratchDir dir;
   Keys keys = Opening();
-  Box(keys, "r", {20, 20}, {35, 29});
-  for (int x : {100, 140, 180}) Box(keys, "AltR", {x, 20}, {x + 15, 29});
+  e2e::KeptBox(keys, "r", {20, 20}, {35, 29});
+  for (int x : {100, 140, 180}) e2e::KeptBox(keys, "AltR", {x, 20}, {x + 15, 29});
   Mark(keys, "c", 20, 20);
   PlaceAt(keys, "m", 100, 20);
   PlaceAt(keys, "M", 140, 20);

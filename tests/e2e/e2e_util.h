@@ -118,6 +118,16 @@ inline void GoTo(Keys& keys, int x, int y) {
   Type(keys, std::to_string(y));
 }
 
+// A box outline (item "r") or a filled box (Alt-R) of tool menu 2 from one corner
+// to the other, kept.
+inline void KeptBox(Keys& keys, const std::string& item, std::pair<int, int> from,
+                    std::pair<int, int> to) {
+  GoTo(keys, from.first, from.second);
+  Press(keys, "F2 " + item);
+  GoTo(keys, to.first, to.second);
+  Press(keys, "Enter y");
+}
+
 // A key file: records key|count + CR LF, as macro files are written.
 inline std::string KeyFile(const std::vector<std::pair<std::string, int>>& records) {
   std::string out;

@@ -22,14 +22,6 @@ Keys Opening() {
   return keys;
 }
 
-// A box outline (item "r") or a filled box (Alt-R) of tool menu 2, kept.
-void Box(Keys& keys, const std::string& item, std::pair<int, int> from, std::pair<int, int> to) {
-  GoTo(keys, from.first, from.second);
-  e2e::Press(keys, "F2 " + item);
-  GoTo(keys, to.first, to.second);
-  e2e::Press(keys, "Enter y");
-}
-
 // Ends with the cursor out of the way.
 e2e::Snapshot Finish(const e2e::ScratchDir& dir, Keys keys) {
   GoTo(keys, 310, 185);
@@ -38,7 +30,7 @@ e2e::Snapshot Finish(const e2e::ScratchDir& dir, Keys keys) {
 
 TEST(TransformsE2E, RotationInTwoStepsDrawsTwoTurnedCopies) {
   Keys keys = Opening();
-  Box(keys, "r", {140, 90}, {160, 100});
+  e2e::KeptBox(keys, "r", {140, 90}, {160, 100});
   GoTo(keys, 150, 120);  // the centre
   e2e::Press(keys, "F1 r");
   GoTo(keys, 135, 85);
@@ -59,7 +51,7 @@ TEST(TransformsE2E, RotationInTwoStepsDrawsTwoTurnedCopies) {
 
 TEST(TransformsE2E, FlipAndShiftMoveTheKeptDrawing) {
   Keys keys = Opening();
-  Box(keys, "r", {200, 10}, {220, 20});
+  e2e::KeptBox(keys, "r", {200, 10}, {220, 20});
   e2e::Press(keys, "F1 M h y");
   e2e::Press(keys, "F1 S");
   Type(keys, "");
@@ -76,7 +68,7 @@ TEST(TransformsE2E, FlipAndShiftMoveTheKeptDrawing) {
 
 TEST(TransformsE2E, AreaMeasurementIsShownOnTheStatusLine) {
   Keys keys = Opening();
-  Box(keys, "AltR", {100, 100}, {109, 109});
+  e2e::KeptBox(keys, "AltR", {100, 100}, {109, 109});
   GoTo(keys, 90, 90);
   e2e::Press(keys, "F1 c");
   GoTo(keys, 120, 120);
@@ -112,7 +104,7 @@ TEST(TransformsE2E, PixelEditorWritesTheTypedColoursBack) {
 
 TEST(TransformsE2E, DissolveWithASeedRemovesTheSamePixelsEveryRun) {
   Keys keys = Opening();
-  Box(keys, "AltR", {140, 90}, {300, 190});
+  e2e::KeptBox(keys, "AltR", {140, 90}, {300, 190});
   GoTo(keys, 140, 90);
   e2e::Press(keys, "F4 f");
   GoTo(keys, 300, 190);
