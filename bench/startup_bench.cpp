@@ -3,10 +3,17 @@
 // processes: each run is a child whose times the kernel accounts.
 //   x_floor: headless start-up against `tessary --version` (the same program
 //            loaded and ended before any work).
-//   x_headless: the window's start-up against the headless one.
+//   x_peer: the window's start-up against a minimal SDL program's, run in turns.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -43,11 +50,6 @@ const std::vector<std::string>& HeadlessArgs() {
   return args;
 }
 
-double HeadlessSeconds() {
-  static const double seconds = MeanSeconds(HeadlessArgs(), 20);
-  return seconds;
-}
-
 void BM_VersionOnly(benchmark::State& state) {
   StartFolder f;
   for (auto _ : state) {
@@ -73,16 +75,47 @@ void BM_HeadlessStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessStartup)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// True once any pixel of the virtual screen is lit: the question's text (the
-// root window and the window's background are black).
-bool ScreenShowsInk(const e2e::VirtualScreen& screen) {
-  int width = 0;
-  int height = 0;
-  for (const std::uint32_t p : screen.Read(width, height)) {
-    if (p != 0) return true;
+// The virtual screen's picture, mapped as the server writes it (Xvfb keeps it
+// in a file of the XWD layout), so that looking at it costs the processors little.
+class ScreenWatch {
+ public:
+  explicit ScreenWatch(const fs::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) return;
+    size_ = static_cast<std::size_t>(st.st_size);
+    void* p = mmap(nullptr, size_, PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    if (p == MAP_FAILED) return;
+    base_ = static_cast<const unsigned char*>(p);
+    const auto word = [this](int i) {
+      const unsigned char* q = base_ + 4 * i;
+      return (std::size_t{q[0]} << 24) | (std::size_t{q[1]} << 16) | (q[2] << 8) | q[3];
+    };
+    pixels_ = word(0) + 12 * word(19);  // after the header and the colour map
   }
-  return false;
-}
+  ~ScreenWatch() {
+    if (base_) munmap(const_cast<unsigned char*>(base_), size_);
+  }
+  ScreenWatch(const ScreenWatch&) = delete;
+  ScreenWatch& operator=(const ScreenWatch&) = delete;
+
+  // True once any pixel is lit: the root window and a window's background are black.
+  bool ShowsInk() const {
+    if (!base_) return false;
+    for (std::size_t i = pixels_; i + 4 <= size_; i += 4) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, base_ + i, 4);
+      if (p & 0xFFFFFF) return true;
+    }
+    return false;
+  }
+
+ private:
+  const unsigned char* base_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t pixels_ = 0;
+};
 
 double ResidentMb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -93,16 +126,59 @@ double ResidentMb(pid_t pid) {
   return 0;
 }
 
-// Nanoseconds a process has run on a processor so far (the scheduler's account).
+// Seconds all threads of a process have run on a processor so far (the
+// scheduler's account, in nanoseconds).
 double CpuSecondsOf(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/schedstat");
   double ns = 0;
-  stat >> ns;
+  std::error_code ec;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream stat(task.path() / "schedstat");
+    double n = 0;
+    if (stat >> n) ns += n;
+  }
   return ns / 1e9;
 }
 
-// Until the opening question shows (cpu_ms: the program's own processor time to
-// then); then, settled, the resident memory.
+struct WindowRun {
+  double wallSeconds = 0;  // launch to the first lit pixel
+  double cpuSeconds = 0;   // the program's processor time to then
+  double residentMb = 0;   // settled, when asked for
+};
+
+// Starts a window program and waits until its first picture shows, then ends it
+// and waits until the screen is dark again.
+WindowRun TimeWindow(const std::string& program, const fs::path& dir, const std::string& display,
+                     const ScreenWatch& watch, bool settledMemory) {
+  WindowRun run;
+  const auto started = Clock::now();
+  const pid_t pid = bench::StartChild({program}, dir, {{"DISPLAY", display}});
+  // Looked at every millisecond, leaving the processors to the program meanwhile.
+  while (!watch.ShowsInk() && Clock::now() - started < std::chrono::seconds(10)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  run.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+  run.cpuSeconds = CpuSecondsOf(pid);
+  if (settledMemory) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    run.residentMb = ResidentMb(pid);
+  }
+  e2e::Stop(pid);
+  while (watch.ShowsInk()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  return run;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Until the opening question shows, taken in turns with the peer (a minimal SDL
+// program showing one band, bench/window_peer.cpp) so that both meet the same
+// load. Medians over the runs: wall_ms and cpu_ms of tessary, peer_ms and
+// peer_cpu_ms of the peer; x_peer = wall_ms / peer_ms; then, settled, the
+// resident memory.
 void BM_WindowStartup(benchmark::State& state) {
   if (!e2e::XvfbInstalled()) {
     state.SkipWithError("Xvfb is not installed");
@@ -110,31 +186,29 @@ void BM_WindowStartup(benchmark::State& state) {
   }
   StartFolder f;
   e2e::VirtualScreen screen(f.dir.path(), 800, 600);
-  const bench::Environment env = {{"DISPLAY", screen.display()}};
-  double total = 0;
-  double cpu = 0;
+  const ScreenWatch watch(screen.FramebufferFile());
+  std::vector<double> wall, cpu, peerWall, peerCpu;
   double rss = 0;
   for (auto _ : state) {
-    const auto started = Clock::now();
-    const pid_t pid = bench::StartChild({bench::ProgramPath("tessary")}, f.dir.path(), env);
-    // Looked at every millisecond, leaving the processors to the program meanwhile.
-    while (!ScreenShowsInk(screen) && Clock::now() - started < std::chrono::seconds(10)) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    cpu += CpuSecondsOf(pid);
-    state.SetIterationTime(seconds);
-    total += seconds;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    rss = ResidentMb(pid);
-    e2e::Stop(pid);
-    while (ScreenShowsInk(screen)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool last = wall.size() + 1 == static_cast<std::size_t>(state.max_iterations);
+    const WindowRun ours =
+        TimeWindow(bench::ProgramPath("tessary"), f.dir.path(), screen.display(), watch, last);
+    const WindowRun peer =
+        TimeWindow(TESS_WINDOW_PEER, f.dir.path(), screen.display(), watch, false);
+    state.SetIterationTime(ours.wallSeconds);
+    wall.push_back(ours.wallSeconds * 1e3);
+    cpu.push_back(ours.cpuSeconds * 1e3);
+    peerWall.push_back(peer.wallSeconds * 1e3);
+    peerCpu.push_back(peer.cpuSeconds * 1e3);
+    if (last) rss = ours.residentMb;
   }
-  state.counters["x_headless"] =
-      total / static_cast<double>(state.iterations()) / HeadlessSeconds();
+  state.counters["wall_ms"] = Median(wall);
+  state.counters["cpu_ms"] = Median(cpu);
+  state.counters["peer_ms"] = Median(peerWall);
+  state.counters["peer_cpu_ms"] = Median(peerCpu);
+  state.counters["x_peer"] = Median(wall) / Median(peerWall);
   state.counters["rss_MB"] = rss;
-  state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1e3;
 }
-BENCHMARK(BM_WindowStartup)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartup)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,6 +71,8 @@ class VirtualScreen {
   }
   ~VirtualScreen() { Stop(pid_); }
   const std::string& display() const { return display_; }
+  // The file the server keeps its picture in.
+  fs::path FramebufferFile() const { return fbDir_ / "Xvfb_screen0"; }
 
   static int NextSerial() {
     static int serial = 0;
@@ -95,7 +97,7 @@ class VirtualScreen {
 
   // The screen as 0xRRGGBB pixels (24-bit depth, 32 bits a pixel).
   std::vector<std::uint32_t> Read(int& width, int& height) const {
-    const std::string d = e2e::ReadFile(fbDir_ / "Xvfb_screen0");
+    const std::string d = e2e::ReadFile(FramebufferFile());
     if (d.size() < 100) return {};
     const auto word = [&](int i) {
       const auto* p = reinterpret_cast<const unsigned char*>(d.data()) + 4 * i;
