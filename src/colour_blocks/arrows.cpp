@@ -46,9 +46,10 @@ Entry DrawArrowInteractive(App& app) {
   EndPreview(app);
   double& size = app.settings.arrowSize;
   for (;;) {
-    app.loop.activeMenu = kPendingMenu;
+    app.loop.activeMenu = kArrowPendingMenu;
     DrawArrow(app);
-    app.loop.ioText = app.text.message(6) + app.text.message(7) + "(u or d)";
+    app.loop.ioText =
+        app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) + "(u or d)";
     ShowAndWait(app);
     const std::string key = app.loop.ioText;
     RedrawFromStore(app);

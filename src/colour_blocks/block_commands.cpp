@@ -291,7 +291,7 @@ Entry AttachBlock(App& app) {
   app.loop.trackMode = TrackMode::kBlockDrag;
   app.tools.blockShown = BlockShown::kCaptured;
   app.loop.activeMenu = kMenu;
-  app.loop.statusText = app.text.message(21);
+  app.loop.statusText = app.text.message(Message::kMoveBlock);
   ShowFloatingCopy(app);
   return Entry::kClearPoint;
 }

@@ -21,10 +21,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kBlockExt = 3;
-constexpr int kFontExt = 4;
-constexpr int kNumberListExt = 6;
-constexpr int kProgramTextMessage = 20;
 constexpr unsigned char kMemoryImageMarker = 0xFD;
 // The block's array has no address here; the header records segment and offset 0.
 constexpr std::uint16_t kNoAddress = 0;
@@ -40,14 +36,14 @@ bool EndsIn(const std::string& name, const std::string& ext) {
 
 void AskBlockName(App& app) {
   LoopState& l = app.loop;
-  l.fileKind = kBlockExt;
+  l.fileKind = Extension::kBlock;
   l.defaultFileName = app.blocks.blockFileName;
   AskFileName(app);
 }
 
 void CompleteBlockName(App& app) {
   app.blocks.blockFileName = app.loop.fileName;
-  app.loop.fileKind = kBlockExt;
+  app.loop.fileKind = Extension::kBlock;
   CompleteFileName(app);
 }
 
@@ -99,14 +95,15 @@ void LoadNumberList(App& app) {
 
 // A missing number list is looked for once more as a memory image of the same stem.
 bool LoadByName(App& app) {
-  if (!EndsIn(app.loop.fileName, app.text.extension(kNumberListExt))) return LoadImageFile(app);
+  if (!EndsIn(app.loop.fileName, app.text.extension(Extension::kNumberList)))
+    return LoadImageFile(app);
   try {
     LoadNumberList(app);
     return true;
   } catch (const DosError& e) {
     if (e.kind() != ErrorKind::kFileNotFound) throw;
   }
-  app.loop.fileName = FileStem(app.loop.fileName) + app.text.extension(kBlockExt);
+  app.loop.fileName = FileStem(app.loop.fileName) + app.text.extension(Extension::kBlock);
   CompleteBlockName(app);
   return LoadImageFile(app);
 }
@@ -115,10 +112,10 @@ void WriteBlockFile(App& app, int words) {
   const std::string& name = app.loop.fileName;
   const auto& image = app.store.imageBuffer;
   std::string bytes;
-  if (EndsIn(name, app.text.extension(kBlockExt))) {
+  if (EndsIn(name, app.text.extension(Extension::kBlock))) {
     bytes = MemoryImageOf(image, words);
   } else if (EndsIn(name, "BAS")) {
-    app.loop.statusText = app.text.message(kProgramTextMessage);
+    app.loop.statusText = app.text.message(Message::kWritingProgramText);
     ShowStatus(app);
     bytes = ProgramTextFile{words, image}.Encode();
   } else {
@@ -134,7 +131,7 @@ Entry SaveBlock(App& app) {
   AskBlockName(app);
   CancelPreview(app);
   CompleteBlockName(app);
-  if (EndsIn(app.loop.fileName, app.text.extension(kFontExt))) return SaveGlyph(app);
+  if (EndsIn(app.loop.fileName, app.text.extension(Extension::kFont))) return SaveGlyph(app);
   WriteBlockFile(app, words);
   return Entry::kObjectReset;
 }

@@ -182,10 +182,10 @@ void ApplyColours(App& app) {
   }
 }
 
-int AskColour(App& app, int messageNumber) {
+int AskColour(App& app, Message message) {
   for (;;) {
     const std::string answer = AskText(
-        app, app.text.message(messageNumber) + " <0-3> [" + HexDigit(app.colour.drawColour) + "]");
+        app, app.text.message(message) + " <0-3> [" + HexDigit(app.colour.drawColour) + "]");
     if (answer.empty()) return app.colour.drawColour;
     const double v = NumberValue(answer);
     if (v >= 0 && v <= 3) return RoundToInt(v);

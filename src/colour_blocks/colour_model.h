@@ -8,8 +8,8 @@ namespace tess {
 
 // Brings the adapter in line with the colour state (every pass of the command loop).
 void ApplyColours(App& app);
-// Asks for a colour 0-3 with message n until one is given; an empty answer is the drawing colour.
-int AskColour(App& app, int messageNumber);
+// Asks for a colour 0-3 with the message until one is given; an empty answer is the drawing colour.
+int AskColour(App& app, Message message);
 // F10: the next drawing colour of the mode.
 void NextDrawColour(App& app);
 // "s": every field that is not the drawing colour becomes the paper colour.

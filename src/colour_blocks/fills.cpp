@@ -35,7 +35,6 @@ constexpr int kStripWidth = 240;  // pixels in mode 1
 constexpr std::size_t kStripCapacityBytes = 802;
 constexpr std::size_t kSheetCapacityBytes = 18008;
 constexpr int kFrameColour = 3;
-constexpr int kBlockFileKind = 3;
 using scan::kDown;
 using scan::kLeft;
 using scan::kRight;
@@ -98,7 +97,7 @@ bool LoadSheet(App& app, const std::string& name) {
 // Alt-F: a sheet named by the user becomes the pattern sheet (and the current block).
 void LoadSheetFromPrompt(App& app) {
   LoopState& l = app.loop;
-  l.fileKind = kBlockFileKind;
+  l.fileKind = Extension::kBlock;
   l.defaultFileName = PatternFileName(app);
   AskFileName(app);
   CompleteFileName(app);
@@ -116,7 +115,8 @@ BlockImage ShowSheet(App& app) {
   d.DrawLine(0, 0, TileWidth(app) - 1, kTileHeight - 1, kFrameColour, BoxForm::kBox);
   BlockImage frame = d.CaptureBlock(0, 0, TileWidth(app) - 1, kTileHeight - 1);
   PlaceIfFits(app, 0, 0, BufferedImage(app), PlaceMode::kReplace);
-  app.loop.statusText = app.text.message(12) + app.text.message(14);
+  app.loop.statusText =
+      app.text.message(Message::kPress) + app.text.message(Message::kArrowsEnterOrEsc);
   ShowStatus(app);
   return frame;
 }
@@ -207,8 +207,8 @@ void IsolateRegion(App& app) {
 }
 
 Entry ColourFill(App& app, bool remember) {
-  app.fills.fillColour = AskColour(app, 2);
-  app.fills.borderColour = AskColour(app, 3);
+  app.fills.fillColour = AskColour(app, Message::kFillColour);
+  app.fills.borderColour = AskColour(app, Message::kBorder);
   if (remember) app.tools.lastFill = FillKind::kColour;
   RepeatColourFill(app);
   return Entry::kAfterCommand;
@@ -227,11 +227,12 @@ Entry HatchFill(App& app) {
   for (;;) {
     app.tools.lastFill = FillKind::kHatch;
     ShowSampleStrip(app);
-    std::string answer = AskText(app, app.text.message(2) + " [0]");
-    for (; answer == "/"; answer = AskText(app, app.text.message(2) + " [0]")) ToggleDiagonal(app);
+    std::string answer = AskText(app, app.text.message(Message::kFillColour) + " [0]");
+    for (; answer == "/"; answer = AskText(app, app.text.message(Message::kFillColour) + " [0]"))
+      ToggleDiagonal(app);
     const int code = RoundToInt(NumberValue(answer));
     RedrawFromStore(app);
-    f.borderColour = AskColour(app, 3);
+    f.borderColour = AskColour(app, Message::kBorder);
     if (code >= 0 && code <= 15) {
       f.hatchCode = code;
       break;
@@ -254,14 +255,14 @@ void HatchCore(App& app) {
 
 Entry TilePicker(App& app, bool loadSheet) {
   if (loadSheet) LoadSheetFromPrompt(app);
-  app.fills.borderColour = AskColour(app, 3);
+  app.fills.borderColour = AskColour(app, Message::kBorder);
   if (app.tools.sheetLoaded == 0) {
     LoadSheet(app, PatternFileName(app));
     app.tools.sheetLoaded = 1;
   }
   const BlockImage frame = ShowSheet(app);
   if (!PickTile(app, frame)) {
-    app.loop.activeMenu = 0;
+    app.loop.activeMenu = ToolMenu::kNone;
     return Entry::kDiscardPoint;
   }
   TileFill(app);

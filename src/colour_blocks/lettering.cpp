@@ -20,8 +20,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kTypeTextMessage = 22;
-constexpr int kFontExt = 4;
 constexpr int kDefaultFontName = 8;
 // Mode 1 as the typed line leaves it: the command's EndPreview then redraws the
 // drawing, which takes the typed characters away with the cursor.
@@ -47,11 +45,11 @@ void AskFontName(App& app) {
   LoopState& l = app.loop;
   std::string& font = app.blocks.fontFileName;
   if (font.empty()) font = app.text.leading[kDefaultFontName];
-  l.fileKind = kFontExt;
+  l.fileKind = Extension::kFont;
   l.defaultFileName = font;
   AskFileName(app);
   font = l.fileName;
-  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(kFontExt));
+  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(Extension::kFont));
 }
 
 // One glyph at letterX, or nothing when it cannot be placed. False ends the line.
@@ -101,7 +99,7 @@ std::string ReadFont(App& app) {
 }  // namespace
 
 TextAtCell AskTextAtCursor(App& app) {
-  app.loop.statusText = app.text.message(kTypeTextMessage);
+  app.loop.statusText = app.text.message(Message::kTypeText);
   ShowStatus(app);
   app.tools.pathCount = 0;
   TextAtCell cell;

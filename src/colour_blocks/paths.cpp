@@ -23,17 +23,13 @@ namespace tess {
 
 namespace {
 
-constexpr int kMenu = 6;
-constexpr int kPathExt = 5;
+constexpr ToolMenu kMenu = ToolMenu::kPathsAndText;
 constexpr int kLongestPath = 198;
 constexpr int kColourUnit = 1024;
 constexpr int kStartFlag = 8192;
-constexpr int kAngleMessage = 47;
 constexpr char kCtrlE[] = "\x05";
 constexpr char kCtrlT[] = "\x14";
 constexpr int kLastRow = 199;
-
-enum PathKind { kNoKind = 0, kLine = 1, kDot = 3, kParallel = 4, kSecondLast = 5 };
 
 std::size_t At(int i) {
   return static_cast<std::size_t>(std::clamp(i, 0, kMostPathCount));
@@ -154,7 +150,8 @@ double AskFactor(App& app) {
   for (;;) {
     std::string answer;
     const std::string prompt =
-        enlarge ? MenuItemText(app, 1, 4) + app.text.message(40) : app.text.message(39);
+        enlarge ? MenuItemText(app, ToolMenu::kTransform, 4) + app.text.message(Message::kEnlargeBy)
+                : app.text.message(Message::kShrinkFactor);
     const double v = AskNumber(app, prompt, answer);
     if (answer == "/") {
       enlarge = !enlarge;
@@ -193,14 +190,15 @@ PathBox ShowTransformed(App& app, double angle, double f) {
 Entry DrawRotatedScaled(App& app) {
   ToggleCursor(app);
   std::string answer;
-  double angle = AskNumber(app, app.text.message(kAngleMessage), answer) / kDegPerRadian;
+  double angle = AskNumber(app, app.text.message(Message::kAngleInDegrees), answer) / kDegPerRadian;
   if (!std::isfinite(angle)) angle = 0;
   const double zoom = AskFactor(app);
   double f = zoom * app.blocks.pathUnitScale / app.screen.unitScale;
   for (;;) {
     const PathBox box = ShowTransformed(app, angle, f);
     for (;;) {
-      app.loop.ioText = app.text.message(6) + app.text.message(7) + "(size and angle)";
+      app.loop.ioText =
+          app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) + "(size and angle)";
       ShowAndWait(app);
       const std::string key = app.loop.ioText;
       if (key == "n" || key == "N") {
@@ -227,7 +225,7 @@ Entry DrawRotatedScaled(App& app) {
 
 void AskPathName(App& app) {
   LoopState& l = app.loop;
-  l.fileKind = kPathExt;
+  l.fileKind = Extension::kPath;
   l.defaultFileName = app.blocks.pathFileName;
   AskFileName(app);
   app.blocks.pathFileName = l.fileName;

@@ -55,11 +55,12 @@ std::optional<Entry> FinishPendingReplace(App& app) {
 }
 
 int AskDitherCode(App& app) {
-  std::string answer = AskText(app, app.text.message(15));
-  for (; answer == "/"; answer = AskText(app, app.text.message(15))) ToggleDiagonal(app);
+  std::string answer = AskText(app, app.text.message(Message::kDitherCode));
+  for (; answer == "/"; answer = AskText(app, app.text.message(Message::kDitherCode)))
+    ToggleDiagonal(app);
   const int code = CodeOf(answer);
   CancelPreview(app);
-  ShowChosenItem(app, (kMenu - 1) * 16 + kReplaceItem);
+  ShowChosenItem(app, (MenuNumber(kMenu) - 1) * 16 + kReplaceItem);
   return code;
 }
 
@@ -78,8 +79,8 @@ Entry ReplacePixels(App& app) {
 Entry ReplacePairs(App& app) {
   FillState& f = app.fills;
   ShowSampleStrip(app);
-  std::string answer = AskText(app, app.text.message(16));
-  for (; answer == "/"; answer = AskText(app, app.text.message(16))) {
+  std::string answer = AskText(app, app.text.message(Message::kPairCode));
+  for (; answer == "/"; answer = AskText(app, app.text.message(Message::kPairCode))) {
     ToggleDiagonal(app);
     f.matchDiagonal = f.diagonal;
   }

@@ -96,7 +96,8 @@ bool StopAsked(App& app) {
   Display& d = app.m.display;
   const int row = d.TextCursorRow();
   ClearStatusField(app);
-  WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.text.message(7) + "Stop");
+  WriteStatusAt(app, kStatusRow, app.screen.statusColumn,
+                app.text.message(Message::kYesNo) + "Stop");
   const std::string answer = app.m.WaitKey();
   ClearStatusField(app);
   d.MoveTextCursor(row, 1);
@@ -105,10 +106,10 @@ bool StopAsked(App& app) {
 
 std::string TextFileName(App& app) {
   LoopState& l = app.loop;
-  l.fileKind = kTextFileExt;
+  l.fileKind = Extension::kText;
   l.defaultFileName.clear();
   AskFileName(app);
-  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(kTextFileExt));
+  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(Extension::kText));
   return l.fileName;
 }
 

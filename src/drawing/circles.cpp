@@ -117,7 +117,7 @@ Entry CentreLines(App& app) {
 // The arc's radius is fixed; its end now follows the cursor.
 Entry BeginArcEnd(App& app) {
   RedrawFromStore(app);
-  app.loop.statusText = app.text.message(46);
+  app.loop.statusText = app.text.message(Message::kArcEndThenKey);
   ShowStatus(app);
   PreviewState& p = app.preview;
   p.arcEnd = CursorAngle(app);
@@ -244,7 +244,7 @@ Entry MarkCentre(App& app) {
   app.cursor.newAngle = 0;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
-  app.loop.statusText = app.text.message(1) + "marked " + app.loop.statusText;
+  app.loop.statusText = app.text.message(Message::kCentre) + "marked " + app.loop.statusText;
   return Entry::kClearPoint;
 }
 

@@ -183,7 +183,7 @@ Entry SineCurveCommand(App& app) {
 
 Entry RoseCommand(App& app) {
   CurveState& cv = app.curves;
-  cv.roseLeaves = std::max(3.0, AskValue(app, app.text.message(4) + "leaves [3]"));
+  cv.roseLeaves = std::max(3.0, AskValue(app, app.text.message(Message::kNumberOf) + "leaves [3]"));
   app.loop.ioText = "[s]ine or <c>os rose";
   ShowAndWait(app);
   const bool cosine = app.loop.ioText == "c";
@@ -210,7 +210,8 @@ Entry RoseCommand(App& app) {
 Entry SpiralCommand(App& app) {
   RedrawFromStore(app);
   CurveState& cv = app.curves;
-  cv.spiralTurns = AskValue(app, app.text.message(4) + MenuItemText(app, 3, 7) + " [1]");
+  cv.spiralTurns = AskValue(app, app.text.message(Message::kNumberOf) +
+                                     MenuItemText(app, ToolMenu::kCurves, kSpiralLine) + " [1]");
   if (cv.spiralTurns == 0) cv.spiralTurns = 1;
   ShowChosenItem(app, kSpiralItem);
   const double r = MarkedRadius(app);

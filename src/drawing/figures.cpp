@@ -39,9 +39,10 @@ void StartPolygon(App& app) {
   app.loop.trackMode = TrackMode::kPolygon;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
-  const double sides = NumberValue(AskText(app, app.text.message(4) + "sides [3]"));
+  const double sides =
+      NumberValue(AskText(app, app.text.message(Message::kNumberOf) + "sides [3]"));
   app.preview.polygonSides = sides == 0 ? 3 : sides;
-  app.loop.statusText = app.text.message(45);
+  app.loop.statusText = app.text.message(Message::kSizeThenKey);
 }
 
 void StartMarking(App& app, Step step) {

@@ -13,17 +13,11 @@ namespace tess {
 
 namespace {
 
-constexpr int kTiltMessage = 41;
-constexpr int kDownMessage = 42;
-constexpr int kAcrossMessage = 43;
-constexpr int kCopiesMessage = 36;
-constexpr int kViewTiltMessage = 37;
-constexpr int kSweepMessage = 38;
 constexpr int kRevolveItem = 2;  // menu 1, line 2
 constexpr double kFullTurn = 360;
 
-double AskDegrees(App& app, int message) {
-  const std::string prompt = app.text.message(kTiltMessage) + app.text.message(message);
+double AskDegrees(App& app, Message message) {
+  const std::string prompt = app.text.message(Message::kTiltAngle) + app.text.message(message);
   return NumberValue(AskAnswer(app, prompt)) / kDegPerRadian;
 }
 
@@ -131,8 +125,8 @@ Entry ForeshortenCommand(App& app) {
     app.tools.transformStep = TransformStep::kNone;
   }
   TransformState& t = app.transform;
-  t.tiltDown = std::cos(AskDegrees(app, kDownMessage));
-  t.tiltAcross = std::cos(AskDegrees(app, kAcrossMessage));
+  t.tiltDown = std::cos(AskDegrees(app, Message::kTiltDown));
+  t.tiltAcross = std::cos(AskDegrees(app, Message::kTiltAcross));
   EndPreview(app);
   if (t.tiltDown != 1) SqueezeRows(app);
   if (t.tiltAcross != 1) SqueezeColumns(app);
@@ -141,12 +135,13 @@ Entry ForeshortenCommand(App& app) {
 
 Entry RevolveCommand(App& app) {
   Sweep sw;
-  sw.step = RevolveAngleStep(NumberValue(AskAnswer(app, app.text.message(kCopiesMessage))));
+  sw.step =
+      RevolveAngleStep(NumberValue(AskAnswer(app, app.text.message(Message::kCopiesRoundAxis))));
   // More than 720 copies round the step to 0 and the sweep would never advance.
   if (sw.step == 0) return Entry::kDiscardPoint;
-  const double tilt = NumberValue(AskAnswer(app, app.text.message(kViewTiltMessage)));
+  const double tilt = NumberValue(AskAnswer(app, app.text.message(Message::kViewTilt)));
   sw.ratio = std::sin(tilt / kDegPerRadian);
-  const bool columns = AskKey(app, app.text.message(kSweepMessage)) == "h";
+  const bool columns = AskKey(app, app.text.message(Message::kSweepDirection)) == "h";
   EndPreview(app);
   ShowChosenItem(app, kRevolveItem);
   if (columns) {

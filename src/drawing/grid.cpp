@@ -9,7 +9,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kSpacingMessage = 44;
 constexpr int kLastGridRow = 199;
 constexpr int kCellWidth = 160;  // pixels of a page cell in mode 1
 constexpr int kCellRows = 96;
@@ -27,7 +26,7 @@ bool GridSpacingFits(double spacing, double unitScale, double screenRatio) {
 
 void GridCommand(App& app) {
   double& spacing = app.settings.gridSpacing;
-  const std::string prompt = app.text.message(kSpacingMessage) + NumberText(spacing) + "]";
+  const std::string prompt = app.text.message(Message::kGridSpacing) + NumberText(spacing) + "]";
   const double v = NumberValue(AskAnswer(app, prompt));
   // A spacing under half a pixel would never advance: the old one stays.
   if (v != 0 && GridSpacingFits(v, app.screen.unitScale, app.screen.screenRatio)) spacing = v;

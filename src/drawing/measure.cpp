@@ -12,9 +12,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kCentreMessage = 1;
-constexpr int kWorkingMessage = 9;
-constexpr int kWeightMessage = 35;
 constexpr int kAreaItem = 9;  // menu 1, line 9
 constexpr int kStatusRow = 25;
 
@@ -29,7 +26,7 @@ Entry MassCommand(App& app) {
   const int colours = 4 / app.screen.screenMode;
   auto& weights = app.transform.colourWeights;
   for (int k = 0; k < colours; ++k) {
-    const std::string prompt = app.text.message(kWeightMessage) + NumberText(k) + " [0]";
+    const std::string prompt = app.text.message(Message::kColourWeight) + NumberText(k) + " [0]";
     weights[k] = AnswerInt(AskAnswer(app, prompt));
   }
   Measurement total;
@@ -58,7 +55,7 @@ Entry MeasureCommand(App& app) {
 }
 
 Measurement CountColour(App& app, int colour) {
-  app.loop.statusText = app.text.message(kWorkingMessage) + MenuOneItem(app, kAreaItem) +
+  app.loop.statusText = app.text.message(Message::kWorking) + MenuOneItem(app, kAreaItem) +
                         "of color" + NumberText(colour);
   ShowStatus(app);
   const CursorState& c = app.cursor;
@@ -93,7 +90,7 @@ void ShowMeasurement(App& app, const Measurement& m, const std::string& label) {
   c.cursorX = c.newCursorX = px;
   c.cursorY = c.newCursorY = py;
   ToggleCursor(app);
-  const std::string centre = app.text.message(kCentreMessage) + "  =" +
+  const std::string centre = app.text.message(Message::kCentre) + "  =" +
                              FormatPattern(s.coordFormat, px / s.unitScale) +
                              FormatPattern(s.coordFormat, py * s.screenRatio / s.unitScale);
   WriteStatusAt(app, kStatusRow, s.statusColumn + static_cast<int>(result.size()), centre);

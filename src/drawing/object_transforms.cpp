@@ -23,10 +23,6 @@ constexpr int kChunkFileNumber = 4;
 constexpr int kCellBaseName = 4;  // leading string 4
 constexpr int kRotateItem = 2;    // menu 1, line 2
 constexpr int kZoomItem = 4;
-constexpr int kYesNoMessage = 7;
-constexpr int kAngleMessage = 47;
-constexpr int kReduceMessage = 39;
-constexpr int kEnlargeMessage = 40;
 constexpr int kStatusRow = 25;
 constexpr int kStepColumnOffset = 28;
 constexpr double kQuarterTurn = kPiValue / 2;
@@ -45,7 +41,7 @@ void AskSteps(App& app) {
 }
 
 void AskAngle(App& app) {
-  const std::string answer = AskAnswer(app, app.text.message(kAngleMessage));
+  const std::string answer = AskAnswer(app, app.text.message(Message::kAngleInDegrees));
   app.transform.stepAngle = NumberValue(answer) / kDegPerRadian;
 }
 
@@ -150,9 +146,9 @@ void BlockGone(App& app) {
 void AskZoomFactor(App& app) {
   bool enlarge = false;
   for (;;) {
-    const std::string prompt = enlarge
-                                   ? MenuOneItem(app, kZoomItem) + app.text.message(kEnlargeMessage)
-                                   : app.text.message(kReduceMessage);
+    const std::string prompt =
+        enlarge ? MenuOneItem(app, kZoomItem) + app.text.message(Message::kEnlargeBy)
+                : app.text.message(Message::kShrinkFactor);
     const std::string answer = AskAnswer(app, prompt);
     if (answer == "/") {
       enlarge = !enlarge;
@@ -243,7 +239,7 @@ void ZoomList(App& app) {
 }
 
 Entry RotateObjectCommand(App& app) {
-  const std::string prompt = "Remove object" + app.text.message(kYesNoMessage);
+  const std::string prompt = "Remove object" + app.text.message(Message::kYesNo);
   app.transform.removeAnswer = AskKeyAmong(app, prompt, {kCrText, "y", "n"});
   AskSteps(app);
   AskAngle(app);

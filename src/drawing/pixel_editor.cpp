@@ -23,7 +23,6 @@ constexpr int kBlockRows = 24;
 constexpr int kBlockColumns = 40;  // times screenMode
 constexpr int kLargeFrame = 160;
 constexpr int kLargeRows = 48;
-constexpr int kPressMessage = 12;
 constexpr int kZoomItem = 4;  // menu 1, line 4
 constexpr int kStatusRow = 25;
 constexpr int kPaintFlagColumn = 39;
@@ -95,7 +94,7 @@ void ShowEditPage(App& app) {
   t.editRow = 12;
   app.m.display.SetTextColours(kCursorColour, 0);
   app.loop.statusText =
-      app.text.message(kPressMessage) + " <[0] 1 2 3 Esc>  Page" + NumberText(t.editPage);
+      app.text.message(Message::kPress) + " <[0] 1 2 3 Esc>  Page" + NumberText(t.editPage);
   ShowStatus(app);
 }
 
@@ -297,8 +296,9 @@ Entry PixelEditor(App& app) {
 
 void LoadTextPage(App& app) {
   LoopState& l = app.loop;
-  l.fileKind = 0;
-  app.text.extList[0] = app.screen.screenMode == 2 ? "80C" : "40C";
+  l.fileKind = Extension::kScratch;
+  app.text.extList[ExtensionIndex(Extension::kScratch)] =
+      app.screen.screenMode == kTwoColourMode ? "80C" : "40C";
   l.defaultFileName = app.transform.lastTextPageName;
   AskFileName(app);
   app.transform.lastTextPageName = l.fileName;

@@ -18,8 +18,6 @@ constexpr int kZoomItem = 4;  // menu 1, line 4
 constexpr int kLastRow = 199;
 constexpr int kStatusTop = 192;
 constexpr int kCentreRows = 96;
-constexpr int kKeepMessage = 6;
-constexpr int kYesNoMessage = 7;
 
 BlockImage TakeStrip(Display& d, int x1, int y1, int x2, int y2) {
   BlockImage strip = d.CaptureBlock(x1, y1, x2, y2);
@@ -103,7 +101,7 @@ Entry AskKeepZoom(App& app, double f) {
   CaptureStatusStrip(app);
   for (;;) {
     const std::string key =
-        AskKey(app, app.text.message(kKeepMessage) + app.text.message(kYesNoMessage));
+        AskKey(app, app.text.message(Message::kKeep) + app.text.message(Message::kYesNo));
     ClearStatusLine(app);
     if (key == "y" || key == "Y") {
       app.screen.unitScale /= f;

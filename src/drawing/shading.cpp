@@ -17,9 +17,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kAreaMessage = 8;
-constexpr int kPressMessage = 12;
-constexpr int kMoreMessage = 13;
 constexpr int kLightItem = 16 * 3 + 5;  // menu 4, line 5
 constexpr int kDissolveItem = 16 * 3 + 6;
 constexpr int kLastHatchRow = 199;
@@ -30,7 +27,7 @@ Entry MarkLight(App& app, int onlyDrawColour) {
   s.lightX = app.cursor.cursorX;
   s.lightY = app.cursor.cursorY;
   app.tools.shadeStep = ShadeStep::kLightMarked;
-  app.loop.statusText = "Light marked" + app.text.message(kAreaMessage);
+  app.loop.statusText = "Light marked" + app.text.message(Message::kMarkArea);
   return Entry::kClearPoint;
 }
 
@@ -223,7 +220,7 @@ Entry LightCommand(App& app) {
 Entry DissolveCommand(App& app) {
   for (;;) {
     const std::string key =
-        AskKey(app, app.text.message(kPressMessage) + app.text.message(kMoreMessage));
+        AskKey(app, app.text.message(Message::kPress) + app.text.message(Message::kMoreOrEsc));
     if (key == kEscText) return Entry::kAfterCommand;
     if (key == kCrText) DissolveOnce(app);
   }

@@ -24,9 +24,6 @@ namespace {
 // The drawing area's bytes in each bank: rows 0-191 and the first three bytes of 192/193.
 constexpr int kXorBytes = 7683;
 constexpr int kOddBank = 8192;
-constexpr int kCentreMessage = 1;
-constexpr int kAreaMessage = 8;
-constexpr int kAxisMessage = 34;
 
 bool IsExtended(const std::string& key, int scanCode) {
   return key == ExtendedKey(scanCode);
@@ -93,7 +90,7 @@ std::optional<Entry> StartPending(App& app, const std::string& key) {
     return MarkRectangle(app, TransformStep::kShift);
   }
   if (key == "m") {
-    return MarkRectangle(app, TransformStep::kMirror, app.text.message(kAxisMessage));
+    return MarkRectangle(app, TransformStep::kMirror, app.text.message(Message::kAxisSet));
   }
   if (key == "f") return MarkRectangle(app, TransformStep::kForeshorten);
   if (key == "c" || IsExtended(key, scan::kAltC)) {
@@ -156,7 +153,8 @@ Entry TransformMenu(App& app) {
 
 Entry SetObjectCentre(App& app) {
   CursorState& c = app.cursor;
-  app.loop.statusText = app.text.message(kCentreMessage) + "set" + app.text.message(kAreaMessage);
+  app.loop.statusText =
+      app.text.message(Message::kCentre) + "set" + app.text.message(Message::kMarkArea);
   app.transform.objectCentreX = c.cursorX;
   app.transform.objectCentreY = c.cursorY;
   c.refX = c.cursorX;

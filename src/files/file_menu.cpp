@@ -120,7 +120,7 @@ Entry DirectoryCommand(App& app) {
   d.ClearScreen();
   d.MoveTextCursor(1, 1);
   app.m.ListFiles(pattern);
-  AskKey(app, app.text.message(11));
+  AskKey(app, app.text.message(Message::kPressAKey));
   return Entry::kDiscardPoint;
 }
 
@@ -151,8 +151,9 @@ Entry RenameFileCommand(App& app) {
 
 Entry ClearDrawingCommand(App& app, bool clearPages) {
   const std::string prefix = clearPages ? "Clear Pages and " : "";
-  const std::string key = AskKey(app, prefix + MenuItemText(app, kMenu, 5) + app.text.message(7));
-  if (IsYes(key) && clearPages && app.screen.screenNumber == 1) ClearPagesCommand(app);
+  const std::string key =
+      AskKey(app, prefix + MenuItemText(app, kMenu, 5) + app.text.message(Message::kYesNo));
+  if (IsYes(key) && clearPages && app.screen.screenNumber == kGridScreen) ClearPagesCommand(app);
   if (key == "n" || key == "N") return Entry::kDiscardPoint;
   app.m.display.ClearScreen();
   app.startup.choiceIndex = 1;
@@ -161,7 +162,7 @@ Entry ClearDrawingCommand(App& app, bool clearPages) {
 
 Entry ExitCommand(App& app) {
   const std::string key =
-      AskKey(app, MenuItemText(app, kMenu, 9) + " to DOS" + app.text.message(7));
+      AskKey(app, MenuItemText(app, kMenu, 9) + " to DOS" + app.text.message(Message::kYesNo));
   if (key != kCrText && !IsYes(key)) return Entry::kDiscardPoint;
   Display& d = app.m.display;
   d.SetTextScreen(80, 0);
@@ -177,7 +178,7 @@ void QuickExit(App& app) {
 
 std::string WorkspacePictureName(const App& app, int screen) {
   return app.settings.workspaceDrive + app.text.leading[5] + std::to_string(screen) + "." +
-         app.text.extension(2);
+         app.text.extension(Extension::kPicture);
 }
 
 std::string WorkspaceScaleName(const App& app) {

@@ -34,7 +34,7 @@ void CaptureAsPage(App& app) {
 // The working layer, asked until the answer is not negative.
 int AskWorkingLayer(App& app) {
   for (;;) {
-    const std::string answer = AskText(app, app.text.message(48));
+    const std::string answer = AskText(app, app.text.message(Message::kWorkLayer));
     const int layer = WholePart(NumberValue(answer)) % kLayerModulus;
     if (layer >= 0) return layer;
     app.m.sound.Beep();
@@ -85,7 +85,7 @@ void LayerCommand(App& app) {
   CaptureAsPage(app);
   if (t.currentLayer == 1) GoToTarget(app);
   for (;;) {
-    const double v = NumberValue(AskText(app, app.text.message(49)));
+    const double v = NumberValue(AskText(app, app.text.message(Message::kOverlayLayer)));
     g.askedLayer = std::abs(WholePart(v)) % kLayerModulus;
     if (g.askedLayer == 0) break;
     CombineLayer(app, v);

@@ -21,7 +21,8 @@ constexpr int kNamesPerRow = 6;    // entries of a listed row
 constexpr int kShortestShown = 3;  // a blank third character ends the list
 
 std::string BrowsedExtension(const App& app) {
-  return app.text.extension(app.screen.screenNumber == 3 ? 3 : 2);
+  return app.text.extension(app.screen.screenNumber == kBlockScreen ? Extension::kBlock
+                                                                    : Extension::kPicture);
 }
 
 // The base names of the listing, each blank-padded to 8, in full rows of six.
@@ -39,7 +40,7 @@ std::string CollectNames(const std::vector<std::string>& names) {
 
 void ShowHint(App& app) {
   if (app.macro.statusQuiet()) return;
-  app.loop.statusText = app.text.message(12) + app.text.message(51);
+  app.loop.statusText = app.text.message(Message::kPress) + app.text.message(Message::kPageKeys);
   ShowStatus(app);
 }
 
@@ -53,7 +54,7 @@ std::string ListPictures(App& app) {
   app.m.ListFiles(pattern);
   if (!app.macro.cursorQuiet()) {
     d.NewLine();
-    d.WriteText(app.text.message(11));
+    d.WriteText(app.text.message(Message::kPressAKey));
     ShowHint(app);
     WaitKeyQuiet(app);
   }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kStatusRow = 25;
 constexpr int kTitleTop = 192;
-constexpr int kPictureKind = 2;
 
 void PutTitleBack(App& app, PlaceMode mode) {
   app.m.display.PlaceBlock(0, kTitleTop, BlockImage::FromWords(app.store.statusImage), mode);
@@ -37,7 +36,7 @@ void WriteTitle(App& app, std::string title) {
 void AskPictureName(App& app) {
   LoopState& l = app.loop;
   l.defaultFileName = app.settings.lastPictureName;
-  l.fileKind = kPictureKind;
+  l.fileKind = Extension::kPicture;
   AskFileName(app);
   app.settings.lastPictureName = l.fileName;
   CompleteFileName(app);

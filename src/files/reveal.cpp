@@ -69,8 +69,8 @@ void RevealEffect(App& app, int effect, std::span<const std::uint8_t> staged) {
 
 void RevealPicture(App& app, std::string_view name) {
   SettingsState& s = app.settings;
-  const std::string answer =
-      AskText(app, app.text.message(50) + "[" + NumberText(s.revealDefault) + "]");
+  const std::string answer = AskText(
+      app, app.text.message(Message::kRevealEffect) + "[" + NumberText(s.revealDefault) + "]");
   const int effect = WholePart(NumberValue(answer));
   if (!answer.empty() && effect >= 1 && effect <= kRevealEffects) {
     s.revealDefault = effect;

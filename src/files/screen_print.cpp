@@ -14,10 +14,8 @@ namespace tess {
 namespace {
 
 constexpr int kPrinterFile = 1;
-constexpr int kPrinterMenu = 8;
+constexpr ToolMenu kPrinterMenu = ToolMenu::kFiles;
 constexpr int kPrintItem = 6;
-constexpr int kReadyMessage = 11;
-constexpr int kYesNoMessage = 7;
 constexpr int kDotGraphicsPrinter = 1;
 constexpr int kStatusTop = 192;
 constexpr int kRowPairs = 100;
@@ -67,7 +65,7 @@ std::string GraphicsDumpStream(const VideoMemory& video, int dotRepeat, int prin
 }
 
 bool PrinterReady(App& app) {
-  app.loop.ioText = app.text.message(kReadyMessage);
+  app.loop.ioText = app.text.message(Message::kPressAKey);
   ShowAndWait(app);
   if (app.loop.ioText == kEscText) return false;
   const BlockImage title = BlockImage::FromWords(app.store.statusImage);
@@ -95,7 +93,7 @@ void GraphicsDump(App& app) {
 }
 
 Entry PrintCommand(App& app) {
-  app.loop.ioText = MenuItemText(app, kPrinterMenu, kPrintItem) + app.text.message(kYesNoMessage);
+  app.loop.ioText = MenuItemText(app, kPrinterMenu, kPrintItem) + app.text.message(Message::kYesNo);
   ShowAndWait(app);
   if (app.loop.ioText == "n" || app.loop.ioText == "N") return Entry::kDiscardPoint;
   TitleDialog(app);

@@ -19,8 +19,6 @@ namespace tess {
 namespace {
 
 constexpr int kPrinterFile = 1;
-constexpr int kNoPrinterMessage = 23;
-constexpr int kReadyMessage = 11;
 constexpr int kSizeHelpTopic = 13;
 constexpr int kStatusRow = 25;
 constexpr int kTitleTop = 192;
@@ -64,8 +62,8 @@ bool PaperRefilled(App& app) {
   app.m.sound.Beep();
   Display& d = app.m.display;
   if (d.mode() != app.screen.screenMode) d.SetScreenMode(app.screen.screenMode);
-  app.loop.activeMenu = 0;
-  WriteFitted(app, kStatusRow, 1, "Out of paper -" + app.text.message(kReadyMessage));
+  app.loop.activeMenu = ToolMenu::kNone;
+  WriteFitted(app, kStatusRow, 1, "Out of paper -" + app.text.message(Message::kPressAKey));
   WaitKeyQuiet(app);
   if (app.loop.ioText == kEscText) return false;
   d.PlaceBlock(0, kTitleTop, BlockImage::FromWords(app.store.statusImage), PlaceMode::kReplace);
@@ -184,13 +182,13 @@ Entry SymbolPrintCommand(App& app) {
 Entry SymbolPrintBlock(App& app) {
   app.loop.trackMode = TrackMode::kCursor;
   SetSecondCorner(app);
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   return SymbolPrint(app);
 }
 
 Entry SymbolPrint(App& app) {
   if (app.settings.printerNumber == 0) {
-    app.loop.ioText = app.text.message(kNoPrinterMessage);
+    app.loop.ioText = app.text.message(Message::kNoPrinter);
     ShowAndWait(app);
     return Entry::kRefreshPoint;
   }

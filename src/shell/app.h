@@ -155,11 +155,11 @@ struct LoopState {
   std::string fileName;
   std::string defaultFileName;
   std::string filePrefix;
-  int fileKind = 1;
+  Extension fileKind = Extension::kMacro;
   int menuNumberPrompt = 0;
   int loopIndex = 0;
   int choiceIndex = 0;
-  int markerKind = 0;
+  KeyVariant markerKind = KeyVariant::kLetter;
   int helpTopic = 0;
   int penWidth = 1;
   int autoKeep = 0;

@@ -44,9 +44,9 @@ Entry ObjectReset(App& app) {
 }
 
 Entry Refresh(App& app) {
-  app.loop.statusText = app.text.message(25);
+  app.loop.statusText = app.text.message(Message::kMenusAndHelp);
   DrawOverlays(app);
-  if (app.screen.menuShown == 1) {
+  if (app.screen.panelShown()) {
     DrawMenuPanel(app);
   } else {
     LoadCursorShapes(app);
@@ -109,13 +109,14 @@ Entry KeyPoint(App& app) {
 
 // The keep-or-discard question; any key but a yes or a no asks again.
 Entry AfterCommand(App& app) {
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   ClearStatusLine(app);
   if (app.loop.autoKeep != 0) return Entry::kKeepPoint;
   const StoreState& st = app.store;
   for (;;) {
-    app.loop.ioText = app.text.message(6) + app.text.message(7) + std::string(8, ' ') +
-                      "Update in" + NumberText(st.updateEvery - st.updateCount - 1);
+    app.loop.ioText = app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) +
+                      std::string(8, ' ') + "Update in" +
+                      NumberText(st.updateEvery - st.updateCount - 1);
     ShowAndWait(app);
     const std::string& key = app.loop.ioText;
     if (key == kCrText || key == "y" || key == "Y") return Entry::kKeepPoint;

@@ -44,7 +44,7 @@ std::string IntItem(int v) {
 }  // namespace
 
 std::string ConfigurationFileName(const App& app) {
-  return "TESSARY." + app.text.extension(10);
+  return "TESSARY." + app.text.extension(Extension::kConfiguration);
 }
 
 void LoadConfiguration(App& app) {

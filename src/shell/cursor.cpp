@@ -265,7 +265,7 @@ void SetAnchorAtCursor(App& app) {
 }
 
 void StartRectangle(App& app) {
-  app.loop.statusText += app.text.message(10);
+  app.loop.statusText += app.text.message(Message::kMarkSecondPoint);
   if (!app.macro.cursorQuiet()) app.loop.trackMode = TrackMode::kRectangle;
   ToggleCursor(app);
   SetAnchorAtCursor(app);

@@ -72,11 +72,12 @@ std::string WorkspaceStem(const App& app) {
 }
 
 std::string WorkspacePictureName(const App& app, int screen) {
-  return WorkspaceStem(app) + std::to_string(screen) + "." + app.text.extension(2);
+  return WorkspaceStem(app) + std::to_string(screen) + "." +
+         app.text.extension(Extension::kPicture);
 }
 
 void MarkSaved(App& app, int screen) {
-  if (screen == 1 || screen == 2) app.store.unsavedScreen[screen - 1] = false;
+  if (screen == kGridScreen || screen == kPageScreen) app.store.unsavedScreen[screen - 1] = false;
 }
 
 void WriteWorkspacePicture(App& app) {
@@ -173,7 +174,8 @@ void UpdateCheck(App& app) {
   if (st.updateEvery == 1) return;
   st.updateCount = st.updateCount % (st.updateEvery - 1) + 1;
   if (st.updateCount != 1) return;
-  app.loop.statusText = app.text.message(9) + app.text.message(5) + "Update";
+  app.loop.statusText =
+      app.text.message(Message::kWorking) + app.text.message(Message::kDisk) + "Update";
   ShowStatus(app);
   WriteWorkspacePicture(app);
   st.workspaceSaved = 1;
@@ -229,7 +231,8 @@ std::optional<std::filesystem::file_time_type> LastPictureTime(App& app) {
   std::optional<std::filesystem::file_time_type> last;
   try {
     const std::string& drive = app.settings.drawingsDrive;
-    for (const std::string& name : app.m.files.MatchFiles(drive + "*." + app.text.extension(2))) {
+    for (const std::string& name :
+         app.m.files.MatchFiles(drive + "*." + app.text.extension(Extension::kPicture))) {
       if (IsWorkspacePicture(app, app.m.files.HostPath(drive + name))) continue;
       const auto t = WriteTime(app, drive + name);
       if (t && (!last || *t > *last)) last = t;

@@ -29,7 +29,7 @@ bool QuietRecovery(App& app, ErrorKind kind, Entry& next) {
 
 // The text of the report for a kind, after the general preparation.
 std::string ReportText(const App& app, ErrorKind kind) {
-  const std::string& disk = app.text.message(5);
+  const std::string& disk = app.text.message(Message::kDisk);
   switch (kind) {
     case ErrorKind::kDiskFull:
     case ErrorKind::kTooManyFiles:
@@ -92,13 +92,13 @@ void ShowErrorLine(App& app) {
   const auto room = static_cast<std::size_t>(d.columns() - 1);
   std::string line = app.loop.ioText;
   line.resize((line.size() / kPrintZone + 1) * kPrintZone, ' ');
-  line += app.text.message(11);
+  line += app.text.message(Message::kPressAKey);
   if (line.size() > room) {
     std::string above = app.loop.ioText.substr(0, room);
     above.resize(room, ' ');
     d.MoveTextCursor(24, 1);
     d.WriteText(above);
-    line = app.text.message(11);
+    line = app.text.message(Message::kPressAKey);
   }
   line.resize(room, ' ');  // nothing of a prompt stays behind it
   d.MoveTextCursor(25, 1);

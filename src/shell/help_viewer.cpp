@@ -67,7 +67,7 @@ void ShowPage(App& app, int helpPage) {
 std::string PageKey(App& app) {
   LoopState& l = app.loop;
   for (;;) {
-    l.statusText = app.text.message(51);
+    l.statusText = app.text.message(Message::kPageKeys);
     ShowStatus(app);
     ReadCommandKey(app);
     const int code = ScanCodeOf(l.ioText);

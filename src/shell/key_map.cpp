@@ -90,7 +90,7 @@ bool AskValue(App& app, const std::string& prompt, double& value) {
   return true;
 }
 
-std::string Bracketed(const App& app, int message, double current) {
+std::string Bracketed(const App& app, Message message, double current) {
   return app.text.message(message) + "[" + NumberText(current) + "]";
 }
 
@@ -99,7 +99,7 @@ Flow BottomLimit(App& app) {
   const ScreenState& s = app.screen;
   const double shown = c.bottomLimit * s.screenRatio / (s.screenMode * s.unitScale);
   double v = 0;
-  if (AskValue(app, Bracketed(app, 26, shown), v)) {
+  if (AskValue(app, Bracketed(app, Message::kLowestRow, shown), v)) {
     const int limit = WholePart(v * s.unitScale * s.screenMode / s.screenRatio);
     c.bottomLimit = limit > 199 || limit < 1 ? 191 : limit;
   }
@@ -109,7 +109,7 @@ Flow BottomLimit(App& app) {
 Flow MeasureScale(App& app) {
   const double distance = app.cursor.distance;
   double v = 0;
-  AskValue(app, Bracketed(app, 27, distance / app.screen.unitScale), v);
+  AskValue(app, Bracketed(app, Message::kTrueLength, distance / app.screen.unitScale), v);
   // A distance of 0 would give a scale of 0 and break every readout.
   if (v != 0 && distance != 0) app.screen.unitScale = distance / v;
   return Entry::kClearPoint;
@@ -133,7 +133,7 @@ Flow BackColour(App& app) {
 
 Flow PenWidth(App& app) {
   double v = 0;
-  if (AskValue(app, Bracketed(app, 28, app.loop.penWidth), v)) {
+  if (AskValue(app, Bracketed(app, Message::kPenWidth, app.loop.penWidth), v)) {
     app.loop.penWidth = std::max(WholePart(v), 1);
   }
   return Entry::kClearPoint;
@@ -141,7 +141,7 @@ Flow PenWidth(App& app) {
 
 Flow ScreenRatio(App& app) {
   double v = 0;
-  if (AskValue(app, Bracketed(app, 30, app.screen.screenRatio), v)) {
+  if (AskValue(app, Bracketed(app, Message::kScreenRatio, app.screen.screenRatio), v)) {
     app.screen.screenRatio = v == 0 ? 0.00001 : v;
   }
   return Entry::kClearPoint;
@@ -157,7 +157,7 @@ Flow Halt(App& app) {
   ClearPendingSteps(app);
   app.tools.stampContinues = 0;
   app.loop.objectCommand = "n";
-  app.loop.ioText = "Function halted " + app.text.message(11);
+  app.loop.ioText = "Function halted " + app.text.message(Message::kPressAKey);
   ShowAndWait(app);
   ClearStatusLine(app);
   return Entry::kDiscardPoint;

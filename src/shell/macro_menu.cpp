@@ -48,7 +48,7 @@ void EndMacro(App& app) {
 
 void RunOrCreate(App& app, const std::string& key) {
   LoopState& l = app.loop;
-  l.fileKind = 1;
+  l.fileKind = Extension::kMacro;
   l.defaultFileName = app.macro.macroDefaultName;
   AskFileName(app);
   l.ioText = key;
@@ -112,13 +112,13 @@ void HotKey(App& app) {
   } catch (const DosError& e) {
     // A name the system refuses stops the hot key quietly; a missing file is reported.
     if (e.kind() != ErrorKind::kBadFileName && e.kind() != ErrorKind::kBadFileNumber) throw;
-    app.macro.macroPlayLevel = 0;
+    app.macro.macroPlayLevel = PlayLevel::kNotPlaying;
     throw Resume{Entry::kClearPoint};
   }
 }
 
 void OpenMacro(App& app) {
-  app.loop.fileKind = 1;
+  app.loop.fileKind = Extension::kMacro;
   app.macro.macroDefaultName = app.loop.fileName;
   CompleteFileName(app);
   StartMacro(app);

@@ -320,13 +320,13 @@ std::optional<Entry> PanelChoice(App& app) {
   LoopState& l = app.loop;
   if (y < 56) {
     RedrawFromStore(app);
-    l.activeMenu = RoundToInt(y) / 8 + 1;
-    l.statusText = app.text.message(17) + app.text.menuLine(l.activeMenu, 1);
+    l.activeMenu = ToolMenuNumbered(RoundToInt(y) / 8 + 1);
+    l.statusText = app.text.message(Message::kSelected) + app.text.menuLine(l.activeMenu, 1);
     ToggleCursor(app);
     return Entry::kPassTop;
   }
   if (y >= 80) return std::nullopt;
-  if (y < 64) return OpenToolMenu(app, 8);
+  if (y < 64) return OpenToolMenu(app, ToolMenu::kFiles);
   if (y < 72) {
     StepToggle(app);
   } else {
@@ -338,7 +338,7 @@ std::optional<Entry> PanelChoice(App& app) {
 Entry MenuNumberQuestion(App& app) {
   LoopState& l = app.loop;
   for (;;) {
-    l.ioText = app.text.message(29);
+    l.ioText = app.text.message(Message::kMenuNumber);
     l.menuNumberPrompt = 1;
     try {
       AskText(app);

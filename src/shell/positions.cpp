@@ -21,12 +21,11 @@ using scan::kAlt0;
 using scan::kAlt1;
 constexpr int kPositionFile = 1;
 constexpr int kPositionRecordBytes = 8;
-constexpr int kPositionExtension = 9;
 // Record n + 1 belongs to Alt-n: Alt-1 has record 2.
 constexpr int kRecordScanBase = scan::kAlt1 - 2;
 
 std::string PositionFileName(const App& app) {
-  return "TESSARY." + app.text.extension(kPositionExtension);
+  return "TESSARY." + app.text.extension(Extension::kPositions);
 }
 
 // Storing writes a record (the file is made when missing); recalling only reads.
@@ -51,7 +50,7 @@ float UnpackReal(const std::string& record, std::size_t at) {
 
 void StorePosition(App& app) {
   LoopState& l = app.loop;
-  l.statusText = app.text.message(12) + " Key";
+  l.statusText = app.text.message(Message::kPress) + " Key";
   ShowStatus(app);
   ReadCommandKey(app);
   l.keyCode2 = l.keyCode;

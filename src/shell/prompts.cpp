@@ -117,7 +117,7 @@ std::string UpperCase(std::string s) {
 }
 
 // Lists the files of one kind on the drive; a kind with no file lists nothing.
-void ListKind(App& app, int kind) {
+void ListKind(App& app, Extension kind) {
   try {
     app.m.ListFiles(app.loop.filePrefix + "*." + app.text.extension(kind));
   } catch (const DosError& e) {
@@ -136,9 +136,9 @@ void ListDrive(App& app, const std::string& letter) {
   // Any preview kind makes EndPreview redraw the drawing over the listing.
   app.loop.trackMode = TrackMode::kPolygon;
   ListKind(app, l.fileKind);
-  if (l.fileKind == 3) {
-    ListKind(app, 6);
-    ListKind(app, 4);
+  if (l.fileKind == Extension::kBlock) {
+    ListKind(app, Extension::kNumberList);
+    ListKind(app, Extension::kFont);
   }
 }
 
@@ -173,10 +173,11 @@ int MinuteSeconds(const App& app) {
 }
 
 // Asks "row,column" for the clock or date display; 0 = not shown.
-int AskTextPosition(App& app, int messageNumber) {
+int AskTextPosition(App& app, Message message) {
   const int columns = 40 * app.screen.screenMode;
   for (;;) {
-    const std::string a = AskText(app, app.text.message(52) + app.text.message(messageNumber));
+    const std::string a =
+        AskText(app, app.text.message(Message::kRowColumnFor) + app.text.message(message));
     if (a.empty()) return 0;
     const auto comma = a.find(',');
     if (comma == std::string::npos) continue;
@@ -197,9 +198,9 @@ int WholePart(double v) {
 
 void ShowChosenItem(App& app, int packedItem) {
   if (app.macro.statusQuiet()) return;
-  const int menu = packedItem / 16 + 1;
+  const ToolMenu menu = ToolMenuNumbered(packedItem / 16 + 1);
   const std::string& line = app.text.menuLine(menu, packedItem % 16);
-  app.loop.statusText = app.text.message(9) + line.substr(0, line.find('|'));
+  app.loop.statusText = app.text.message(Message::kWorking) + line.substr(0, line.find('|'));
   ShowStatus(app);
 }
 
@@ -323,7 +324,7 @@ void ReadCommandKey(App& app) {
 }
 
 void PauseCommand(App& app) {
-  const double seconds = NumberValue(AskText(app, app.text.message(31)));
+  const double seconds = NumberValue(AskText(app, app.text.message(Message::kPauseSeconds)));
   app.loop.pauseStart = MinuteSeconds(app);
   if (!Playing(app)) return;
   // The distance, not the direction, counts: the turn of the hour ends a pause early.
@@ -354,11 +355,11 @@ void EnterCoordinates(App& app) {
 }
 
 void SetClockPosition(App& app) {
-  app.screen.clockPosition = AskTextPosition(app, 32);
+  app.screen.clockPosition = AskTextPosition(app, Message::kClock);
 }
 
 void SetDatePosition(App& app) {
-  app.screen.datePosition = AskTextPosition(app, 33);
+  app.screen.datePosition = AskTextPosition(app, Message::kDate);
 }
 
 std::string FirstWord(std::string_view text) {

@@ -158,7 +158,7 @@ Entry StartUp(App& app, const std::string& macroName) {
 Entry AskDrawingScale(App& app) {
   app.screen.unitName.clear();
   app.loop.ioText.clear();
-  if (!app.macro.statusQuiet()) PrintLine(app, app.text.message(24));
+  if (!app.macro.statusQuiet()) PrintLine(app, app.text.message(Message::kSetScale));
   ShowAndWait(app);
   const std::string key = app.loop.ioText;
   Display& d = app.m.display;
@@ -177,12 +177,12 @@ Entry AskDrawingScale(App& app) {
   d.ClearScreen();
   CaptureToStore(app);
   d.MoveTextCursor(1, 1);
-  app.loop.ioText = app.text.message(18);
+  app.loop.ioText = app.text.message(Message::kScreenWidthInUnits);
   AskTextHere(app, 1);
   double width = NumberValue(app.loop.answerText);
   if (width == 0) width = app.screen.screenWidth;
   d.MoveTextCursor(2, 1);
-  app.loop.ioText = app.text.message(19);
+  app.loop.ioText = app.text.message(Message::kUnitName);
   AskTextHere(app, 2);
   app.screen.unitName = app.loop.answerText;
   app.screen.unitScale = app.screen.screenWidth / width;

@@ -34,9 +34,11 @@ class SlotReader {
 std::string ReadTextTableFrom(DosFiles& files, int number, TextTable& table) {
   SlotReader in(files, number);
   for (int i = 1; i <= 8; ++i) table.leading[i] = in.Item("leading string " + std::to_string(i));
-  for (int i = 1; i <= 10; ++i) table.extList[i] = in.Item("extension " + std::to_string(i));
-  for (int i = 1; i <= 52; ++i) table.messageList[i] = in.Item("message " + std::to_string(i));
-  for (int m = 1; m <= 12; ++m) {
+  for (int i = 1; i <= kExtensionCount; ++i)
+    table.extList[i] = in.Item("extension " + std::to_string(i));
+  for (int i = 1; i <= kMessageCount; ++i)
+    table.messageList[i] = in.Item("message " + std::to_string(i));
+  for (int m = 1; m <= kToolMenus; ++m) {
     for (int r = 0; r <= 9; ++r) {
       table.menuText[m][r] =
           in.Line("line " + std::to_string(r + 1) + " of menu " + std::to_string(m));

@@ -4,21 +4,24 @@
 #include <array>
 #include <string>
 
+#include "shell/text_slots.h"
+#include "shell/tool_menu.h"
+
 namespace tess {
 
 class DosFiles;
 
 struct TextTable {
-  std::array<std::string, 9> leading;                    // leading strings 1-8
-  std::array<std::string, 11> extList;                   // extensions 1-10, without the dot
-  std::array<std::string, 53> messageList;               // messages 1-52
-  std::array<std::array<std::string, 10>, 13> menuText;  // menu line (m, r), m 1-12
+  std::array<std::string, 9> leading;                      // leading strings 1-8
+  std::array<std::string, kExtensionCount + 1> extList;    // extensions 1-10, without the dot
+  std::array<std::string, kMessageCount + 1> messageList;  // messages 1-52
+  std::array<std::array<std::string, 10>, kToolMenus + 1> menuText;  // menu line (m, r)
   std::string menuLine9;
   std::string menuLine10;
 
-  const std::string& message(int n) const { return messageList.at(n); }
-  const std::string& extension(int n) const { return extList.at(n); }
-  const std::string& menuLine(int m, int r) const { return menuText.at(m).at(r); }
+  const std::string& message(Message n) const { return messageList.at(MessageIndex(n)); }
+  const std::string& extension(Extension n) const { return extList.at(ExtensionIndex(n)); }
+  const std::string& menuLine(ToolMenu m, int r) const { return menuText.at(MenuNumber(m)).at(r); }
 };
 
 inline constexpr char kTextTableName[] = "TESSARY.TXT";

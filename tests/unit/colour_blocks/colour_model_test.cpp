@@ -124,11 +124,11 @@ TEST_F(ColourModelTest, HorizontalPositionIsWrittenWhenChangedAndMonochromeIsLef
 TEST_F(ColourModelTest, AskColourBeepsOutsideTheRangeAndTakesEmptyAsTheDrawingColour) {
   Answer("7");
   Answer("2");
-  EXPECT_EQ(AskColour(*app, 2), 2);
+  EXPECT_EQ(AskColour(*app, Message::kFillColour), 2);
   EXPECT_EQ(audio.plays, 1);
   app->colour.drawColour = 3;
   Answer("");
-  EXPECT_EQ(AskColour(*app, 2), 3);
+  EXPECT_EQ(AskColour(*app, Message::kFillColour), 3);
   EXPECT_EQ(StatusText(1, 20), "Enter M2 <0-3> [3] \xDB");
 }
 

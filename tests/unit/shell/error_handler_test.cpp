@@ -64,8 +64,8 @@ TEST_F(ErrorHandlerTest, ReportLineEndsWithMessage11InTheNextPrintZone) {
 
 // In 40 columns a long report takes the row above "press a key", never cut.
 TEST_F(ErrorHandlerTest, LongReportsAreShownWholeIn40Columns) {
-  app->text.messageList[5] = "Disk ";
-  app->text.messageList[11] = " press a key";
+  app->text.messageList[MessageIndex(Message::kDisk)] = "Disk ";
+  app->text.messageList[MessageIndex(Message::kPressAKey)] = " press a key";
   const struct {
     int kind;
     const char* row24;

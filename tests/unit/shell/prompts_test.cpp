@@ -133,14 +133,14 @@ TEST_F(PromptsTest, AnswersStopAtTheLongestLength) {
   a.loop.ioText = "Q";
   AskText(a);
   EXPECT_EQ(a.loop.answerText, std::string(kLongestAnswer, '7'));
-  a.loop.fileKind = 2;
+  a.loop.fileKind = Extension::kPicture;
   AskFileName(a);
   EXPECT_EQ(a.loop.fileName, std::string(kLongestAnswer, 'N'));
 }
 
 TEST_F(PromptsTest, FileNameDefaultThenCompletion) {
   app->loop.defaultFileName = "PLAN";
-  app->loop.fileKind = 2;
+  app->loop.fileKind = Extension::kPicture;
   Press(kEnter);
   AskFileName(*app);
   EXPECT_EQ(app->loop.fileName, "PLAN");
@@ -150,7 +150,7 @@ TEST_F(PromptsTest, FileNameDefaultThenCompletion) {
 }
 
 TEST_F(PromptsTest, FileNameEditingAndFirstWord) {
-  app->loop.fileKind = 2;
+  app->loop.fileKind = Extension::kPicture;
   Type({"m", "y", "q", kBack, " ", "p", "l", "a", "n", ExtendedKey(scan::kUp), kEnter});
   AskFileName(*app);
   EXPECT_EQ(app->loop.fileName, "my");
@@ -162,7 +162,7 @@ TEST_F(PromptsTest, DriveLetterListsTheDriveAndPrefixesTheName) {
   WriteHostFile("CASTLE.PIC", "x");
   WriteHostFile("TOWER.PIC", "x");
   WriteHostFile("NOTES.TXT", "x");
-  app->loop.fileKind = 2;
+  app->loop.fileKind = Extension::kPicture;
   Type({"a", kEnter, "C", "A", "S", "T", "L", "E", kEnter});
   AskFileName(*app);
   EXPECT_EQ(app->loop.fileName, "A:CASTLE");
@@ -176,18 +176,18 @@ TEST_F(PromptsTest, KindThreeListsBlocksThenNumberListsThenProgramText) {
   WriteHostFile("X.BLK", "x");
   WriteHostFile("Y.NUM", "x");
   WriteHostFile("Z.BAS", "x");
-  app->loop.fileKind = 3;
+  app->loop.fileKind = Extension::kBlock;
   Type({"b", kEnter, "b", kEnter, "o", "k", kEnter});
   AskFileName(*app);
   EXPECT_EQ(app->loop.fileName, "B:ok");
-  EXPECT_EQ(app->loop.fileKind, 3);
+  EXPECT_EQ(app->loop.fileKind, Extension::kBlock);
   EXPECT_EQ(ScreenText(1, 5, 8), "    .BLK");
   EXPECT_EQ(ScreenText(2, 1, 8), "Y       ");
   EXPECT_EQ(ScreenText(3, 1, 1), "Z");
 }
 
 TEST_F(PromptsTest, DriveWithoutMatchingFilesListsNothingAndAsksAgain) {
-  app->loop.fileKind = 5;
+  app->loop.fileKind = Extension::kPath;
   Type({"c", kEnter, "n", "m", kEnter});
   AskFileName(*app);
   EXPECT_EQ(app->loop.fileName, "C:nm");
@@ -204,11 +204,11 @@ TEST_F(PromptsTest, EscAtFileNameAbandonsToDiscardPoint) {
     EXPECT_EQ(r.entry, Entry::kDiscardPoint);
   }
   EXPECT_EQ(app->loop.filePrefix, "");
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
 TEST_F(PromptsTest, TypedNameIsUsedAsTypedNeverResolved) {
-  app->loop.fileKind = 2;
+  app->loop.fileKind = Extension::kPicture;
   app->loop.fileName = "../secret";
   CompleteFileName(*app);
   EXPECT_EQ(app->loop.fileName, "B:../SECRET");

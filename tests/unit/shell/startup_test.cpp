@@ -85,12 +85,13 @@ TEST_F(StartupTest, ReadsEverySlotOfTheTextTable) {
   StartUp(app_, "");
   const TextTable& t = app_.text;
   EXPECT_EQ(t.leading[8], "lead8");
-  EXPECT_EQ(t.extension(1), "MCR");
-  EXPECT_EQ(t.extension(10), "CFG");
-  EXPECT_EQ(t.message(1), "msg 1");
-  EXPECT_EQ(t.message(52), "msg 52");
-  EXPECT_EQ(t.menuLine(1, 0), "menu 1, line 0");  // whole lines keep their commas
-  EXPECT_EQ(t.menuLine(12, 9), "menu 12, line 9");
+  EXPECT_EQ(t.extension(Extension::kMacro), "MCR");
+  EXPECT_EQ(t.extension(Extension::kConfiguration), "CFG");
+  EXPECT_EQ(t.message(Message::kCentre), "msg 1");
+  EXPECT_EQ(t.message(Message::kRowColumnFor), "msg 52");
+  EXPECT_EQ(t.menuLine(ToolMenu::kTransform, 0),
+            "menu 1, line 0");  // whole lines keep their commas
+  EXPECT_EQ(t.menuLine(ToolMenu::kStippleDots, 9), "menu 12, line 9");
   EXPECT_EQ(t.menuLine9, "panel 9");
   EXPECT_EQ(t.menuLine10, "panel 10");
   EXPECT_EQ(app_.loop.objectCommand, "lead1");
@@ -108,7 +109,7 @@ TEST_F(StartupTest, ShortTextTableIsNamedInOneLineAndStopsTheProgram) {
   }
   EXPECT_EQ(status, 1);
   EXPECT_EQ(app_.text.leading[1], "lead1");
-  EXPECT_TRUE(app_.text.message(24).empty());
+  EXPECT_TRUE(app_.text.message(Message::kSetScale).empty());
   EXPECT_EQ(RowText(25).rfind("TESSARY.TXT - too short: texts from leading string 3 on missing", 0),
             0u)
       << RowText(25);
@@ -242,7 +243,7 @@ TEST_F(StartupTest, ClearingTheDrawingAsksAgain) {
   PresetImageStores(app_);
   app_.screen.screenWidth = 320;
   for (const Case c : {Case{"n", 1}, Case{"N", 1}, Case{"\r", 4}}) {
-    app_.text.messageList[24] = "msg 24";
+    app_.text.messageList[MessageIndex(Message::kSetScale)] = "msg 24";
     app_.startup.choiceIndex = 1;
     app_.screen.unitScale = 4;
     machine_.display.SetScreenMode(1);
