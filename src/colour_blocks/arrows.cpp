@@ -13,8 +13,7 @@ namespace tess {
 
 namespace {
 
-constexpr int kArrowMenu = 11;
-constexpr int kPendingMenu = 9;
+constexpr ToolMenu kArrowMenu = ToolMenu::kArrows;
 
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace {
 using namespace block_keys;
 using namespace scan;
 
-constexpr int kMenu = 7;
+constexpr ToolMenu kMenu = ToolMenu::kBlocks;
 constexpr int kMoveItem = 5;
 constexpr int kStampItem = 7;
 constexpr int kRepeatItem = 8;
@@ -102,14 +102,14 @@ Entry Capture(App& app) {
   auto& image = Buffer(app);
   app.m.display.CaptureBlock(c.blockX1, RoundToInt(c.blockY1), c.blockX2, RoundToInt(c.blockY2))
       .WriteWords(image);
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   app.blocks.savedBlockShown = app.tools.blockShown;
   MoveCursorTo(app, c.blockX1, c.blockY1);
   app.preview.capturedWidthBits = image[0];
   app.preview.capturedHeight = image[1];
   RestoreFullBlock(app);
-  if (app.tools.repeatKind == 1 && app.tools.listFree < ImageWords(image)) {
-    app.tools.repeatKind = 0;
+  if (app.tools.repeatKind == kListInBufferOnly && app.tools.listFree < ImageWords(image)) {
+    app.tools.repeatKind = kNothingToRepeat;
   }
   const std::string& key = app.loop.objectCommand;
   if (key == "C") return SaveBlock(app);

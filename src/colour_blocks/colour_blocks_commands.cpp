@@ -28,15 +28,15 @@ Entry LoadBlockScreen(App& app) {
 void RegisterColourBlocks(CommandTable& table) {
   // Enter on menu 6 with no path point runs the menu's own handler, so the
   // command it starts says where the loop goes on.
-  table.RegisterMenu(6, PathMenu);
-  table.RegisterMenu(7, BlockMenu);
+  table.RegisterMenu(ToolMenu::kPathsAndText, PathMenu);
+  table.RegisterMenu(ToolMenu::kBlocks, BlockMenu);
   table.Register(ToolCommand::kAddPathPoint, AddPoint);
   table.Register(ToolCommand::kDrawPath, DrawPath);
   table.Register(ToolCommand::kGrowPlacedBlock, GrowBlockPreview);
   table.Register(ToolCommand::kStampBlock, StampFloatingBlock);
-  table.RegisterMenu(5, ColourMenu);
+  table.RegisterMenu(ToolMenu::kColour, ColourMenu);
   // Enter right after an arrow was kept: the same arrow again at the cursor.
-  table.RegisterMenuAction(9, DrawArrowInteractive);
+  table.RegisterMenuAction(kArrowPendingMenu, DrawArrowInteractive);
   table.Register(ToolCommand::kApplyColours, ApplyColours);
   table.Register(ToolCommand::kNextDrawColour, NextDrawColour);
   table.Register(ToolCommand::kRepeatColourFill, RepeatColourFill);

@@ -21,7 +21,7 @@ namespace tess {
 
 namespace {
 
-constexpr int kMenu = 5;
+constexpr ToolMenu kMenu = ToolMenu::kColour;
 constexpr int kBackgroundItem = 3;
 constexpr int kKeepColourItem = 7;
 constexpr int kNormalHPosition = 45;
@@ -38,11 +38,11 @@ using scan::kAltM;
 using scan::kAltP;
 
 int PackedItem(int row) {
-  return (kMenu - 1) * 16 + row;
+  return (MenuNumber(kMenu) - 1) * 16 + row;
 }
 
 bool IsDrawingScreen(const App& app) {
-  return app.screen.screenNumber == 1 || app.screen.screenNumber == 2;
+  return app.screen.screenNumber == kGridScreen || app.screen.screenNumber == kPageScreen;
 }
 
 char HexDigit(int v) {

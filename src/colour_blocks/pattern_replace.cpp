@@ -13,7 +13,7 @@ namespace tess {
 
 namespace {
 
-constexpr int kMenu = 5;
+constexpr ToolMenu kMenu = ToolMenu::kColour;
 constexpr int kReplaceItem = 5;
 
 PixelRect MarkedRect(const App& app) {

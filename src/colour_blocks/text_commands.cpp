@@ -17,10 +17,9 @@ namespace tess {
 
 namespace {
 
-constexpr int kTextMenu = 10;
+constexpr ToolMenu kTextMenu = ToolMenu::kTextLayout;
 constexpr int kStatusRow = 25;
 constexpr int kLastTextRow = 24;
-constexpr int kTextFileExt = 7;
 constexpr int kScreenLines = 23;
 constexpr int kWholeFile = 32000;
 

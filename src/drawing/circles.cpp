@@ -226,7 +226,7 @@ double CircleRatio(const App& app) {
 
 Entry CurveMenu(App& app) {
   if (app.tools.figureStage != Stage::kNone) return ContinueStage(app);
-  app.loop.activeMenu = 3;
+  app.loop.activeMenu = ToolMenu::kCurves;
   for (;;) {
     MenuSelect(app);
     app.loop.statusText = "Mark ";

@@ -18,7 +18,8 @@ namespace tess {
 namespace {
 
 constexpr int kRoseItem = 16 * 2 + 6;  // menu 3, line 6
-constexpr int kSpiralItem = 16 * 2 + 7;
+constexpr int kSpiralLine = 7;
+constexpr int kSpiralItem = 16 * 2 + kSpiralLine;
 constexpr int kSplineItem = 16 * 2 + 9;
 constexpr int kSineLine = 8;
 constexpr int kLastPathEntry = 200;
@@ -157,7 +158,7 @@ int MaxSplinePoints() {
 }
 
 Entry StartSineCurve(App& app) {
-  app.loop.statusText = MenuItemText(app, 3, kSineLine) + " curve";
+  app.loop.statusText = MenuItemText(app, ToolMenu::kCurves, kSineLine) + " curve";
   app.loop.trackMode = TrackMode::kSine;
   ToggleCursor(app);
   SetAnchorAtCursor(app);

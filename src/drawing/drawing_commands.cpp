@@ -13,8 +13,8 @@ namespace tess {
 
 void RegisterDrawing(CommandTable& table) {
   table.RegisterMenu(kTransformMenu, TransformMenu);
-  table.RegisterMenu(2, FigureMenu);
-  table.RegisterMenu(3, CurveMenu);
+  table.RegisterMenu(ToolMenu::kFigures, FigureMenu);
+  table.RegisterMenu(ToolMenu::kCurves, CurveMenu);
   table.Register(ToolCommand::kPreviewFigure, FigurePreview);
   table.Register(ToolCommand::kShowAngleAndPreview, ShowAngleAndPreview);
   table.Register(ToolCommand::kAddSplinePoint, AddSplinePoint);

@@ -21,8 +21,8 @@ namespace {
 
 using scan::kAltA;
 using scan::kAltR;
-constexpr int kMenu = 2;
-constexpr int kSpacingMenu = 12;
+constexpr ToolMenu kMenu = ToolMenu::kFigures;
+constexpr ToolMenu kSpacingMenu = ToolMenu::kStippleDots;
 constexpr int kOutlineLine = 6;
 constexpr int kLowestRow = 199;
 constexpr long long kSidesBetweenChecks = 4096;
@@ -276,7 +276,7 @@ void OutlineInk(App& app) {
 Entry OutlineCommand(App& app) {
   SetSecondCorner(app);
   EndPreview(app);
-  ShowChosenItem(app, 16 * (kMenu - 1) + kOutlineLine);
+  ShowChosenItem(app, 16 * (MenuNumber(kMenu) - 1) + kOutlineLine);
   app.tools.shapeStep = Step::kNone;
   OutlineInk(app);
   return Entry::kAfterCommand;

@@ -46,7 +46,7 @@ Entry MassCommand(App& app) {
 
 Entry MeasureCommand(App& app) {
   app.tools.transformStep = TransformStep::kNone;
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   SetSecondCorner(app);
   CancelPreview(app);
   if (app.transform.menuKey == ExtendedKey(scan::kAltC)) return MassCommand(app);

@@ -126,8 +126,8 @@ Entry ZoomScreenCommand(App& app) {
   } else {
     Enlarge(app, f);
   }
-  app.loop.activeMenu = 0;
-  if (app.screen.screenNumber > 2) return Entry::kKeepPoint;
+  app.loop.activeMenu = ToolMenu::kNone;
+  if (app.screen.screenNumber > kPageScreen) return Entry::kKeepPoint;
   return AskKeepZoom(app, f);
 }
 

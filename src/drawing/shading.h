@@ -6,7 +6,7 @@
 
 namespace tess {
 
-inline constexpr int kShadeMenu = 4;
+inline constexpr ToolMenu kShadeMenu = ToolMenu::kShading;
 
 // Handler of tool menu 4: continues a pending step, or reads the menu's key.
 Entry ShadeMenu(App& app);

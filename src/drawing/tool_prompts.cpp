@@ -32,7 +32,7 @@ int AnswerInt(const std::string& answer) {
 }
 
 std::string MenuOneItem(const App& app, int row) {
-  return MenuItemText(app, 1, row);
+  return MenuItemText(app, ToolMenu::kTransform, row);
 }
 
 }  // namespace tess

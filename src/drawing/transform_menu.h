@@ -6,7 +6,7 @@
 
 namespace tess {
 
-inline constexpr int kTransformMenu = 1;
+inline constexpr ToolMenu kTransformMenu = ToolMenu::kTransform;
 
 // Handler of tool menu 1: continues a pending step, or reads the menu's key.
 Entry TransformMenu(App& app);

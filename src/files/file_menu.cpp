@@ -20,7 +20,7 @@ namespace tess {
 
 namespace {
 
-constexpr int kMenu = 8;
+constexpr ToolMenu kMenu = ToolMenu::kFiles;
 constexpr char kCtrlE[] = "\x05";
 constexpr char kCtrlO[] = "\x0f";
 constexpr char kCtrlP[] = "\x10";
@@ -102,7 +102,7 @@ Entry FileMenu(App& app) {
 }
 
 Entry FileCommand(App& app, const std::string& key) {
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   for (const FileKey& row : FileKeys()) {
     if (row.key == key) return row.run(app);
   }

@@ -10,13 +10,13 @@ namespace tess {
 
 void RegisterFiles(CommandTable& table) {
   table.Register(ToolScreen::kSettingsForm, SettingsForm);
-  table.RegisterMenuOpened(8, FileMenu);
+  table.RegisterMenuOpened(ToolMenu::kFiles, FileMenu);
   table.Register(ToolCommand::kLayers, LayerCommand);
   table.Register(ToolCommand::kNextLayer, NextLayerCommand);
   table.Register(ToolCommand::kSaveWindowCells, SaveWindowCells);
   table.Register(ToolScreen::kPrintScreen, PrintCommand);
   table.Register(ToolScreen::kSymbolPrint, SymbolPrintCommand);
-  table.RegisterMenuAction(8, SymbolPrintBlock);
+  table.RegisterMenuAction(ToolMenu::kFiles, SymbolPrintBlock);
 }
 
 }  // namespace tess

@@ -170,7 +170,7 @@ std::vector<std::pair<int, int>> SymbolBands(int y1, int y2, int bandRows) {
 
 Entry SymbolPrintCommand(App& app) {
   CursorState& c = app.cursor;
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   c.blockX1 = 0;
   c.blockY1 = 0;
   c.blockX2 = app.screen.screenWidth - 1;

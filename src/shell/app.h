@@ -140,9 +140,13 @@ enum class TrackMode {
   kArc,        // arc whose radius or end follows
 };
 
+// What Enter makes of the menu item pointed at: its key letter, or the capital,
+// control key or extended key its line offers (marked "S", "C", "A").
+enum class KeyVariant { kLetter, kCapital, kControl, kExtended };
+
 // Command loop and input registers.
 struct LoopState {
-  int activeMenu = 0;
+  ToolMenu activeMenu = ToolMenu::kNone;
   TrackMode trackMode = TrackMode::kCursor;
   int waitingForCommand = 0;
   // The colour under the cursor ("5") stands where the indicators go, until the next key.

@@ -16,8 +16,9 @@ std::size_t Index(ToolScreen id) {
   return static_cast<std::size_t>(id);
 }
 
-bool IsMenu(int menu) {
-  return menu >= 1 && menu <= kToolMenus;
+std::optional<std::size_t> Slot(ToolMenu menu) {
+  if (menu == ToolMenu::kNone) return std::nullopt;
+  return static_cast<std::size_t>(MenuNumber(menu));
 }
 
 }  // namespace
@@ -30,12 +31,12 @@ void CommandTable::Register(ToolScreen id, Handler handler) {
   screens_.at(Index(id)) = std::move(handler);
 }
 
-void CommandTable::RegisterMenuOpened(int menu, Handler opened) {
-  if (IsMenu(menu)) menuOpened_[static_cast<std::size_t>(menu)] = std::move(opened);
+void CommandTable::RegisterMenuOpened(ToolMenu menu, Handler opened) {
+  if (const auto i = Slot(menu)) menuOpened_.at(*i) = std::move(opened);
 }
 
-void CommandTable::RegisterMenuAction(int menu, Handler actAtCursor) {
-  if (IsMenu(menu)) menuActing_[static_cast<std::size_t>(menu)] = std::move(actAtCursor);
+void CommandTable::RegisterMenuAction(ToolMenu menu, Handler actAtCursor) {
+  if (const auto i = Slot(menu)) menuActing_.at(*i) = std::move(actAtCursor);
 }
 
 void CommandTable::Run(ToolCommand id, App& app) const {
@@ -50,14 +51,16 @@ std::optional<Entry> CommandTable::Run(ToolScreen id, App& app) const {
   return RunHandler(screens_.at(Index(id)), app);
 }
 
-std::optional<Entry> CommandTable::OpenMenu(int menu, App& app) const {
-  if (!IsMenu(menu)) return std::nullopt;
-  return RunHandler(menuOpened_[static_cast<std::size_t>(menu)], app);
+std::optional<Entry> CommandTable::OpenMenu(ToolMenu menu, App& app) const {
+  const auto i = Slot(menu);
+  if (!i) return std::nullopt;
+  return RunHandler(menuOpened_.at(*i), app);
 }
 
-std::optional<Entry> CommandTable::ActInMenu(int menu, App& app) const {
-  if (!IsMenu(menu)) return std::nullopt;
-  return RunHandler(menuActing_[static_cast<std::size_t>(menu)], app);
+std::optional<Entry> CommandTable::ActInMenu(ToolMenu menu, App& app) const {
+  const auto i = Slot(menu);
+  if (!i) return std::nullopt;
+  return RunHandler(menuActing_.at(*i), app);
 }
 
 std::optional<Entry> CommandTable::RunHandler(const Handler& handler, App& app) {

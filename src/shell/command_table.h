@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "shell/tool_menu.h"
+
 namespace tess {
 
 struct App;
@@ -49,8 +51,6 @@ enum class ToolScreen {
   kCount
 };
 
-inline constexpr int kToolMenus = 12;  // F1-F8 and the menus 9-12 reached by number
-
 class CommandTable {
  public:
   using Action = std::function<void(App&)>;
@@ -61,10 +61,10 @@ class CommandTable {
   void Register(ToolScreen id, Handler handler);
   // Tool menu 1-12: what opening it does, and what Enter does while it is chosen
   // (without one, Enter on menus 1-7 opens the menu again).
-  void RegisterMenuOpened(int menu, Handler opened);
-  void RegisterMenuAction(int menu, Handler actAtCursor);
+  void RegisterMenuOpened(ToolMenu menu, Handler opened);
+  void RegisterMenuAction(ToolMenu menu, Handler actAtCursor);
   // One handler for both, a menu whose handler sees which key brought it.
-  void RegisterMenu(int menu, const Handler& openedOrActing) {
+  void RegisterMenu(ToolMenu menu, const Handler& openedOrActing) {
     RegisterMenuOpened(menu, openedOrActing);
     RegisterMenuAction(menu, openedOrActing);
   }
@@ -73,8 +73,8 @@ class CommandTable {
   bool Has(ToolCommand id) const;
   // None when nothing is registered: the caller does the shell's own thing.
   std::optional<Entry> Run(ToolScreen id, App& app) const;
-  std::optional<Entry> OpenMenu(int menu, App& app) const;
-  std::optional<Entry> ActInMenu(int menu, App& app) const;
+  std::optional<Entry> OpenMenu(ToolMenu menu, App& app) const;
+  std::optional<Entry> ActInMenu(ToolMenu menu, App& app) const;
 
  private:
   static std::optional<Entry> RunHandler(const Handler& handler, App& app);

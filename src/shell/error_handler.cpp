@@ -76,7 +76,7 @@ Entry HandleError(App& app, const DosError& error) {
   if (QuietRecovery(app, kind, next)) return next;
   app.m.sound.Beep();
   BackToGraphics(app);
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   app.m.display.MoveTextCursor(25, 1);
   if (kind == ErrorKind::kReadPastEnd) return Entry::kAfterCommand;
   app.loop.ioText = ReportText(app, kind);

@@ -54,9 +54,10 @@ void ClearPendingSteps(App& app) {
   t.shapeStep = ShapeStep::kNone;
   t.shadeStep = ShadeStep::kNone;
   t.figureStage = FigureStage::kNone;
-  t.pathKind = t.pathCount = t.sheetLoaded = 0;
+  t.pathKind = PathKind::kNone;
+  t.pathCount = t.sheetLoaded = 0;
   t.pathKey.clear();
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   app.loop.trackMode = TrackMode::kCursor;
 }
 

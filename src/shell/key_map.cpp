@@ -77,7 +77,7 @@ void UpdatePreview(App& app) {
   }
 }
 
-Flow FunctionKeyMenu(App& app, int menu) {
+Flow FunctionKeyMenu(App& app, ToolMenu menu) {
   app.tools.pageDirty = 1;
   return OpenToolMenu(app, menu);
 }
@@ -286,7 +286,7 @@ Flow TakePointBack(App& app) {
   CursorState& c = app.cursor;
   --t.pathCount;
   const auto i = static_cast<std::size_t>(std::clamp(t.pathCount, 0, 200));
-  if (app.loop.activeMenu == 6) {
+  if (app.loop.activeMenu == ToolMenu::kPathsAndText) {
     app.commands.Run(ToolCommand::kDrawPath, app);
     c.cursorX = c.newCursorX = c.offsetX = t.pathX[i] % 1024;
     c.cursorY = c.newCursorY = c.offsetY = t.pathY[i] % 1024;
@@ -520,7 +520,7 @@ const std::array<KeyRow, 72> kRows{{
      },
      [](App& a) { return Then<Entry::kDatePoint>(a, HotKey); }},
     {[](const App& a) { return ExtIn(a, scan::kF1, scan::kF8); },
-     [](App& a) { return FunctionKeyMenu(a, a.loop.keyCode - scan::kF1 + 1); }},
+     [](App& a) { return FunctionKeyMenu(a, ToolMenuNumbered(a.loop.keyCode - scan::kF1 + 1)); }},
     {[](const App& a) { return ScanCodeOf(a.loop.ioText) > scan::kF8; }, ExtendedAboveF8},
     {[](const App& a) { return Is(a, "5"); }, PixelColour},
     {IsAnchorDigit, AnchorDigit},
@@ -590,7 +590,9 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "c"; }, PauseSketch},
     {[](const App& a) { return Is(a, kCrText) && a.tools.pathKey == "C"; }, ResumeSketch},
     {[](const App& a) { return Is(a, kCrText); }, [](App& a) -> Flow { return EnterAction(a); }},
-    {[](const App& a) { return Is(a, "h") && a.loop.activeMenu == 0 && a.screen.menuShown == 1; },
+    {[](const App& a) {
+       return Is(a, "h") && a.loop.activeMenu == ToolMenu::kNone && a.screen.panelShown();
+     },
      [](App& a) -> Flow {
        ShowHelp(a, 0);
        return Entry::kRefreshPoint;
@@ -614,14 +616,14 @@ const std::array<KeyRow, 72> kRows{{
 // Enter with no point pending: the last fill repeats, or the chosen menu acts at the cursor.
 Flow RepeatOrMenuAction(App& app) {
   const FillKind fill = app.tools.lastFill;
-  if (app.loop.activeMenu == 0 && fill == FillKind::kColour)
+  if (app.loop.activeMenu == ToolMenu::kNone && fill == FillKind::kColour)
     return Then<Entry::kAfterCommand>(app, ToolCommand::kRepeatColourFill);
   if (fill == FillKind::kHatch) {
     RedrawFromStore(app);
     return Then<Entry::kAfterCommand>(app, ToolCommand::kHatchCore);
   }
   if (fill == FillKind::kTile) return Then<Entry::kAfterCommand>(app, ToolCommand::kTileFill);
-  if (app.loop.activeMenu != 0) return ToolMenuAction(app);
+  if (app.loop.activeMenu != ToolMenu::kNone) return ToolMenuAction(app);
   return kNextRows;
 }
 
@@ -631,12 +633,13 @@ Entry EnterAction(App& app) {
   ToolFlags& t = app.tools;
   if (t.figureStage == FigureStage::kSpline)
     return Then<Entry::kClearPoint>(app, ToolCommand::kAddSplinePoint).value();
-  if (app.loop.activeMenu == 6) {
+  if (app.loop.activeMenu == ToolMenu::kPathsAndText) {
     if (t.pathCount != 0) return Then<Entry::kClearPoint>(app, ToolCommand::kAddPathPoint).value();
     app.commands.Run(ToolCommand::kPathMenu, app);
   }
   const ScreenState& s = app.screen;
-  if (app.loop.activeMenu == 0 && s.menuShown == 1 && app.cursor.cursorX < 128 - 8 * s.menuShown) {
+  if (app.loop.activeMenu == ToolMenu::kNone && s.panelShown() &&
+      app.cursor.cursorX < 128 - 8 * s.menuShown) {
     if (const Flow panel = PanelChoice(app)) return *panel;
   }
   // No row after Enter's own takes the key.

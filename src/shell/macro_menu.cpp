@@ -16,7 +16,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kMacroMenu = 9;
 constexpr int kHotFile = 3;
 constexpr char kHotFileName[] = "TESSARY.HOT";
 constexpr std::size_t kHotRecordBytes = 31;
@@ -31,15 +30,15 @@ bool IsMacroMenuKey(const std::string& key) {
 
 std::string ChooseMacroAction(App& app) {
   for (;;) {
-    app.loop.activeMenu = kMacroMenu;
+    app.loop.activeMenu = ToolMenu::kMacro;
     MenuSelect(app);
-    app.loop.activeMenu = 0;
+    app.loop.activeMenu = ToolMenu::kNone;
     if (IsMacroMenuKey(app.loop.ioText)) return app.loop.ioText;
   }
 }
 
 void EndMacro(App& app) {
-  app.macro.macroPlayLevel = 0;
+  app.macro.macroPlayLevel = PlayLevel::kNotPlaying;
   CloseMacro(app);
   app.cursor.acceleration = app.cursor.savedAcceleration;
   app.macro.macroFileMode.clear();

@@ -64,9 +64,9 @@ void DrawPanelLines(App& app, const std::vector<std::string>& lines) {
 // The selector starts: the item panel is drawn when it shows; true when it was.
 bool ShowMenu(App& app) {
   LoopState& l = app.loop;
-  const int m = l.activeMenu;
-  const bool panel =
-      app.screen.menuShown == 1 && l.trackMode == TrackMode::kCursor && app.tools.pathKind == 0;
+  const ToolMenu m = l.activeMenu;
+  const bool panel = app.screen.panelShown() && l.trackMode == TrackMode::kCursor &&
+                     app.tools.pathKind == PathKind::kNone;
   if (panel) {
     std::vector<std::string> lines;
     for (int r = 1; r <= 9; ++r) lines.push_back(MenuItemText(app, m, r));
@@ -134,10 +134,10 @@ bool NextKeyKind(App& app, const std::string& line) {
 bool NextItem(App& app, int d) {
   LoopState& l = app.loop;
   l.choiceIndex = (l.choiceIndex + d + 10) % 10;
-  l.markerKind = 0;
+  l.markerKind = KeyVariant::kLetter;
   WriteStatus(app, MarkerColumn(app), std::string(21, ' '));
   WriteStatus(app, l.loopIndex, l.fileName);
-  const int m = l.activeMenu;
+  const ToolMenu m = l.activeMenu;
   if (d > 0) {
     if (l.choiceIndex == 0) return false;
     if (!app.text.menuLine(m, l.choiceIndex).empty()) return true;
@@ -182,9 +182,10 @@ std::string ChooseKey(App& app) {
     if (l.choiceIndex < 2) PointAtNothing(app);
     std::string key = ReadMenuKey(app);
     const int code = ScanCodeOf(key);
-    if (code >= kF1 && code <= kF8 && l.activeMenu < 9) {
-      l.activeMenu = 0;
-      throw MenuSwitch{{Entry::kClearPoint}, code - kF1 + 1};
+    // In menus 9-12 an F-key is handed to the menu's handler like any other key.
+    if (code >= kF1 && code <= kF8 && MenuNumber(l.activeMenu) <= kFunctionKeyMenus) {
+      l.activeMenu = ToolMenu::kNone;
+      throw MenuSwitch{{Entry::kClearPoint}, ToolMenuNumbered(code - kF1 + 1)};
     }
     if (code == kLeft || code == kUp) {
       MenuStep(app, -1);
@@ -231,16 +232,16 @@ void FinishSelection(App& app, bool panel, const std::string& key) {
   app.loop.ioText = key == kCrText && app.loop.choiceIndex >= 2 ? ItemKey(app) : key;
 }
 
-Entry RunMenuHandler(App& app, int n) {
-  if (const auto next = app.commands.OpenMenu(n, app)) return *next;
-  return ShowMenuOnly(app, n);
+Entry RunMenuHandler(App& app, ToolMenu menu) {
+  if (const auto next = app.commands.OpenMenu(menu, app)) return *next;
+  return ShowMenuOnly(app, menu);
 }
 
 // Runs a menu command; an F-key pressed in a selector runs that key's menu
 // next, in this loop rather than deeper on the stack.
 template <typename First>
 Entry FollowMenuSwitches(App& app, First first) {
-  int next = 0;
+  ToolMenu next = ToolMenu::kNone;
   try {
     return first();
   } catch (const MenuSwitch& s) {
@@ -255,18 +256,21 @@ Entry FollowMenuSwitches(App& app, First first) {
   }
 }
 
-Entry ChosenMenuAction(App& app, int k) {
-  if (k < 1 || k > 12) return Entry::kClearPoint;
-  if (const auto next = app.commands.ActInMenu(k, app)) return *next;
-  if (k <= 7) return RunMenuHandler(app, k);
+// Menus up to this one open again on Enter when they have no action at the cursor.
+constexpr ToolMenu kLastReopened = ToolMenu::kBlocks;
+
+Entry ChosenMenuAction(App& app, ToolMenu menu) {
+  if (menu == ToolMenu::kNone) return Entry::kClearPoint;
+  if (const auto next = app.commands.ActInMenu(menu, app)) return *next;
+  if (MenuNumber(menu) <= MenuNumber(kLastReopened)) return RunMenuHandler(app, menu);
   // Nothing to do at the cursor yet: the choice lapses.
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   return Entry::kClearPoint;
 }
 
 }  // namespace
 
-std::string MenuItemText(const App& app, int menu, int row) {
+std::string MenuItemText(const App& app, ToolMenu menu, int row) {
   const std::string& line = app.text.menuLine(menu, row);
   return line.substr(0, line.find('|'));
 }
@@ -277,14 +281,14 @@ void MenuSelect(App& app) {
     const bool panel = ShowMenu(app);
     const std::string key = ChooseKey(app);
     if (IsLeaveKey(key)) {
-      l.activeMenu = 0;
+      l.activeMenu = ToolMenu::kNone;
       throw Resume{panel ? Entry::kDiscardPoint : Entry::kClearPoint};
     }
     if (key == "h" || key == "H" || key == "?") {
-      if (app.screen.menuShown == 1) {
-        ShowHelp(app, l.activeMenu);
+      if (app.screen.panelShown()) {
+        ShowHelp(app, MenuNumber(l.activeMenu));
       } else {
-        app.screen.menuShown = 1;
+        app.screen.menuShown = kPanelShown;
       }
       continue;
     }
@@ -309,7 +313,9 @@ void MenuStep(App& app, int direction) {
 
 void DrawMenuPanel(App& app) {
   std::vector<std::string> lines;
-  for (int m = 1; m <= 8; ++m) lines.push_back(app.text.menuLine(m, 1));
+  for (int m = 1; m <= kFunctionKeyMenus; ++m) {
+    lines.push_back(app.text.menuLine(ToolMenuNumbered(m), 1));
+  }
   lines.push_back(app.text.menuLine9);
   lines.push_back(app.text.menuLine10);
   DrawPanelLines(app, lines);
@@ -349,9 +355,9 @@ Entry MenuNumberQuestion(App& app) {
     l.menuNumberPrompt = 0;
     const int v = WholePart(NumberValue(l.answerText));
     if (v < 0) continue;
-    if (v >= 1 && v <= 8) {
+    if (v >= 1 && v <= kFunctionKeyMenus) {
       app.tools.pageDirty = 1;
-      return OpenToolMenu(app, v);
+      return OpenToolMenu(app, ToolMenuNumbered(v));
     }
     if (v == 9) StepToggle(app);
     if (v == 10) app.commands.Run(ToolCommand::kNextDrawColour, app);
@@ -359,21 +365,20 @@ Entry MenuNumberQuestion(App& app) {
   }
 }
 
-Entry OpenToolMenu(App& app, int n) {
-  const int chosen = app.loop.activeMenu;
-  if (chosen >= 1 && chosen <= 8) return ToolMenuAction(app);
-  return FollowMenuSwitches(app, [&app, n] { return RunMenuHandler(app, n); });
+Entry OpenToolMenu(App& app, ToolMenu menu) {
+  if (OnFunctionKey(app.loop.activeMenu)) return ToolMenuAction(app);
+  return FollowMenuSwitches(app, [&app, menu] { return RunMenuHandler(app, menu); });
 }
 
 Entry ToolMenuAction(App& app) {
-  const int chosen = app.loop.activeMenu;
+  const ToolMenu chosen = app.loop.activeMenu;
   return FollowMenuSwitches(app, [&app, chosen] { return ChosenMenuAction(app, chosen); });
 }
 
-Entry ShowMenuOnly(App& app, int n) {
-  app.loop.activeMenu = n;
+Entry ShowMenuOnly(App& app, ToolMenu menu) {
+  app.loop.activeMenu = menu;
   MenuSelect(app);
-  app.loop.activeMenu = 0;
+  app.loop.activeMenu = ToolMenu::kNone;
   return Entry::kClearPoint;
 }
 

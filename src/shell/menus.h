@@ -12,11 +12,11 @@ namespace tess {
 // ToolMenuAction catch it and run that menu; should it reach the command loop
 // unseen, the loop resumes at ClearPoint like any Resume.
 struct MenuSwitch : Resume {
-  int menu = 0;
+  ToolMenu menu = ToolMenu::kNone;
 };
 
 // Menu line (m, r) before its first "|".
-std::string MenuItemText(const App& app, int menu, int row);
+std::string MenuItemText(const App& app, ToolMenu menu, int row);
 // Shows menu activeMenu and returns the chosen key in ioText (may leave by Resume).
 void MenuSelect(App& app);
 void MenuStep(App& app, int direction);
@@ -24,12 +24,12 @@ void DrawMenuPanel(App& app);
 // Enter on the panel: where the loop goes on, or none when Enter's other steps follow.
 std::optional<Entry> PanelChoice(App& app);
 Entry MenuNumberQuestion(App& app);
-// F1-F8: Enter on an already chosen menu, otherwise menu n's own handler.
-Entry OpenToolMenu(App& app, int n);
+// F1-F8: Enter on an already chosen menu, otherwise the menu's own handler.
+Entry OpenToolMenu(App& app, ToolMenu menu);
 // Enter / F-key on the chosen menu: that menu's action at the cursor.
 Entry ToolMenuAction(App& app);
 // Handler of a menu whose commands are not built: shows it, takes one key, back to the loop.
-Entry ShowMenuOnly(App& app, int n);
+Entry ShowMenuOnly(App& app, ToolMenu menu);
 void ShowHelp(App& app, int topic);
 
 }  // namespace tess

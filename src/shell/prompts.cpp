@@ -76,7 +76,7 @@ bool IsExtended(const std::string& key) {
 
 // Name of the menu a number stands for, shown while the arrow keys pick it.
 std::string MenuNumberLabel(const App& app, int v) {
-  if (v >= 1 && v <= 8) return app.text.menuLine(v, 1) + "    ";
+  if (v >= 1 && v <= kFunctionKeyMenus) return app.text.menuLine(ToolMenuNumbered(v), 1) + "    ";
   if (v == 9) return "       " + app.text.menuLine9;
   if (v == 10) return "       " + app.text.menuLine10;
   return std::string(15, ' ');
@@ -154,7 +154,7 @@ std::string TypeFileName(App& app) {
     if (key.size() != 1) continue;
     if (key[0] == kEsc) {
       l.filePrefix.clear();
-      l.activeMenu = 0;
+      l.activeMenu = ToolMenu::kNone;
       throw Resume{Entry::kDiscardPoint};
     }
     if (key[0] == kEnter) return name;

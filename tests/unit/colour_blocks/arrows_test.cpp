@@ -35,7 +35,7 @@ TEST_F(ArrowsTest, UpArrowIsATriangleWithAStemAndIsKeptWithoutAFurtherQuestion) 
   for (auto [x, y] : {std::pair{100, 100}, {95, 105}, {105, 105}, {100, 110}})
     EXPECT_EQ(Pixel(x, y), 1) << x << "," << y;
   EXPECT_EQ(Pixel(100, 103), 0);  // outline only
-  EXPECT_EQ(app->loop.activeMenu, 9);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kMacro);
 }
 
 TEST_F(ArrowsTest, SizeKeysRedrawTheArrowLargerOrSmaller) {
@@ -72,9 +72,9 @@ TEST_F(ArrowsTest, FilledUpArrowFromFigureMenuAltA) {
 TEST_F(ArrowsTest, EnterOnMenuNineRepeatsTheLastArrowAtTheCursor) {
   Press({"a", "d", "y"});
   EXPECT_EQ(FigureMenu(*app), Entry::kKeepPoint);
-  EXPECT_EQ(app->loop.activeMenu, 9);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kMacro);
   CaptureToStore(*app);
-  EXPECT_EQ(app->loop.activeMenu, 9);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kMacro);
   EXPECT_FALSE(app->arrows.arrowFilled);
   CursorAt(200, 50);
   Press("y");

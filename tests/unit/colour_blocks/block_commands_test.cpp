@@ -46,7 +46,7 @@ TEST_F(BlockCommandsTest, CopyTakesTheMarkedRectangle) {
   EXPECT_EQ(image[1], 10);
   EXPECT_EQ(app->cursor.cursorX, 20);
   EXPECT_EQ(app->cursor.cursorY, 30);
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
   EXPECT_EQ(Pixel(21, 30), 1);  // the drawing stays
 }
 
@@ -89,7 +89,7 @@ TEST_F(BlockCommandsTest, CutFloatsTheBlockAndPlacesItElsewhere) {
   const std::vector<int> block = Area(20, 30, 16, 10);
   EXPECT_EQ(Mark("E", 20, 30), Entry::kClearPoint);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kBlockDrag);
-  EXPECT_EQ(app->loop.activeMenu, 7);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kBlocks);
   // The store no longer holds the block; the screen shows it floating at the corner.
   RedrawFromStore(*app);
   EXPECT_EQ(Area(20, 30, 16, 10), std::vector<int>(160, 0));

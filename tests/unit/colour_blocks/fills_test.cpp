@@ -182,11 +182,11 @@ TEST_F(FillsTest, PickerColourKeysChangeTheSheetBeforeTheTileIsTaken) {
 }
 
 TEST_F(FillsTest, EscLeavesThePickerAndTheDrawingComesBack) {
-  app->loop.activeMenu = 5;
+  app->loop.activeMenu = ToolMenu::kColour;
   Answer("1");
   Press(kEsc);
   EXPECT_EQ(TilePicker(*app, false), Entry::kDiscardPoint);
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
   EXPECT_EQ(app->tools.sheetLoaded, 1);
 }
 

@@ -23,8 +23,8 @@ class CurveFixture : public AppFixture {
   void Register() {
     CommandTable& t = app->commands;
     t.Register(ToolCommand::kPreviewFigure, FigurePreview);
-    t.RegisterMenuOpened(3, CurveMenu);
-    t.RegisterMenuAction(3, CurveMenu);
+    t.RegisterMenuOpened(ToolMenu::kCurves, CurveMenu);
+    t.RegisterMenuAction(ToolMenu::kCurves, CurveMenu);
     t.Register(ToolCommand::kAddSplinePoint, AddSplinePoint);
     app->screen.menuShown = 0;
   }

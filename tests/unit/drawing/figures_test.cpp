@@ -178,7 +178,7 @@ TEST_F(FiguresTest, MediumStippleOverTenByTenPlotsNineDots) {
   MoveTo(109, 59);
   Press("m");
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
-  EXPECT_EQ(app->loop.activeMenu, 12);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kStippleDots);
   EXPECT_EQ(app->figures.stippleSpacing, 4);
   EXPECT_EQ(Ink(0, 0, 319, 191), 9);
   for (int x : {100, 104, 108}) {

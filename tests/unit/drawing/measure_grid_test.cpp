@@ -34,7 +34,7 @@ TEST_F(MeasureGridTest, AreaInSquareUnitsAndCursorOnTheCentre) {
   EXPECT_EQ(app->cursor.cursorX, 54);  // 54.5: halves go to the even neighbour
   EXPECT_DOUBLE_EQ(app->cursor.cursorY, 64.5);
   EXPECT_EQ(app->tools.transformStep, TransformStep::kNone);
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
 TEST_F(MeasureGridTest, AreaFollowsTheUnitScale) {

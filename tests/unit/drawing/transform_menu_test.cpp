@@ -104,7 +104,7 @@ TEST_F(TransformMenuTest, ObjectKeysSetTheCentreAndWaitForTwoCorners) {
   EXPECT_EQ(app->transform.objectCentreX, 40);
   EXPECT_EQ(app->transform.objectCentreY, 50);
   EXPECT_EQ(app->tools.transformStep, TransformStep::kObjectFirstCorner);
-  EXPECT_EQ(app->loop.activeMenu, 1);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kTransform);
 }
 
 }  // namespace

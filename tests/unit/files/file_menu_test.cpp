@@ -151,7 +151,7 @@ TEST_F(FileMenuTest, CtrlPStartsTheAreaWithTheFileMenuChosen) {
   app->cursor.cursorX = 40;
   app->cursor.cursorY = 30;
   EXPECT_EQ(FileCommand(*app, "\x10"), Entry::kClearPoint);
-  EXPECT_EQ(app->loop.activeMenu, 8);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kFiles);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
   EXPECT_EQ(app->loop.statusText, "M10");
   EXPECT_EQ(app->cursor.blockX1, 40);

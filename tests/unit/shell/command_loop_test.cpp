@@ -155,10 +155,10 @@ TEST_F(CommandLoopTest, KeepQuestionAsksUntilYesOrNo) {
                         {{"\r"}, Entry::kKeepPoint}};
   for (const Case& c : cases) {
     for (const auto& k : c.keys) Press(k);
-    app->loop.activeMenu = 3;
+    app->loop.activeMenu = ToolMenu::kCurves;
     EXPECT_EQ(Run(Entry::kAfterCommand), c.next) << c.keys[0];
     EXPECT_TRUE(machine->keyboard.Empty());
-    EXPECT_EQ(app->loop.activeMenu, 0);
+    EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
   }
 }
 

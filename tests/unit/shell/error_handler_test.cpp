@@ -35,14 +35,14 @@ TEST_F(ErrorHandlerTest, ReportsEachKindAndDiscardsTheCommand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     app->loop.fileName = "PLAN.PIC";
-    app->macro.macroPlayLevel = 1;
-    app->loop.activeMenu = 3;
+    app->macro.macroPlayLevel = PlayLevel::kShown;
+    app->loop.activeMenu = ToolMenu::kCurves;
     machine->files.OpenFile(3, "OPEN.TMP", OpenMode::kOutput);
     // With no key waiting the display stops at its wait, so the line can be read.
     EXPECT_THROW(HandleError(*app, DosError(static_cast<ErrorKind>(c.kind))), ProgramExit);
     const std::string report = c.report;
     EXPECT_EQ(ScreenText(c.row, 1, static_cast<int>(report.size())), report);
-    EXPECT_EQ(app->macro.macroPlayLevel, 0);
+    EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
     EXPECT_FALSE(machine->files.IsOpen(3));
   }
 }

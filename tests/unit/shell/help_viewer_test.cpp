@@ -133,7 +133,7 @@ TEST_F(HelpViewerTest, MissingHelpFileIsReportedAsNotFound) {
 TEST_F(HelpViewerTest, HelpKeyInMenuShowsThatMenusTopic) {
   WriteHelpFile(60);
   Press({"h", kEsc, "q"});
-  app->loop.activeMenu = 1;
+  app->loop.activeMenu = ToolMenu::kTransform;
   MenuSelect(*app);
   EXPECT_EQ(app->loop.ioText, "q");
   EXPECT_EQ(app->loop.helpTopic, 1);

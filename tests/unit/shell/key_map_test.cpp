@@ -170,7 +170,7 @@ const std::vector<KeyCase>& Cases() {
        [](const App& a) { EXPECT_EQ(a.colour.backColour, 1);
          EXPECT_EQ(a.colour.savedBackColour, 1); }},
       {"EscHalts", 1, [](App& a) {
-         a.loop.activeMenu = 3;
+         a.loop.activeMenu = ToolMenu::kCurves;
          a.loop.trackMode = TrackMode::kCircle;
          a.tools.figureStage = FigureStage::kRose;
          a.tools.pathKey = "l";
@@ -178,7 +178,7 @@ const std::vector<KeyCase>& Cases() {
        },
        "\x1b", {"x"}, Entry::kDiscardPoint,
        [](const App& a) {
-         EXPECT_EQ(a.loop.activeMenu, 0);
+         EXPECT_EQ(a.loop.activeMenu, ToolMenu::kNone);
          EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor);
          EXPECT_EQ(a.tools.figureStage, FigureStage::kNone);
          EXPECT_EQ(a.tools.pathKey, "");
@@ -188,7 +188,7 @@ const std::vector<KeyCase>& Cases() {
       {"BlankAsksAgainBelowZero", 1, NoSetup, " ", {"-", "2", kEnter, "1", "2", kEnter},
        Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
-      {"SlashThreeOpensMenu3", 1, [](App& a) { a.commands.RegisterMenuOpened(3, AfterCommandHandler); },
+      {"SlashThreeOpensMenu3", 1, [](App& a) { a.commands.RegisterMenuOpened(ToolMenu::kCurves, AfterCommandHandler); },
        "/", {"3", kEnter}, Entry::kAfterCommand,
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); }},
       {"SlashWhileLineRecordsStartsStroke", 1, [](App& a) {
@@ -203,20 +203,20 @@ const std::vector<KeyCase>& Cases() {
       {"EnterResumesSketch", 1, [](App& a) { a.tools.pathKey = "C"; },
        kEnter, {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pathKey, "c"); EXPECT_EQ(a.loop.trackMode, TrackMode::kFreehand); }},
-      {"F3OpensItsMenu", 1, [](App& a) { a.commands.RegisterMenuOpened(3, PassTopHandler); },
+      {"F3OpensItsMenu", 1, [](App& a) { a.commands.RegisterMenuOpened(ToolMenu::kCurves, PassTopHandler); },
        Ext(scan::kF3), {}, Entry::kPassTop,
        nullptr},
       {"F3OnChosenMenuActsLikeEnter", 1, [](App& a) {
-         a.loop.activeMenu = 5;
-         a.commands.RegisterMenuAction(5, AfterCommandHandler);
+         a.loop.activeMenu = ToolMenu::kColour;
+         a.commands.RegisterMenuAction(ToolMenu::kColour, AfterCommandHandler);
        },
        Ext(scan::kF3), {}, Entry::kAfterCommand,
        nullptr},
       {"F1WithoutHandlerShowsTheMenu", 1, NoSetup, Ext(scan::kF1), {"q"}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); EXPECT_EQ(a.loop.ioText, "q"); }},
       {"EnterOnChosenMenu", 1, [](App& a) {
-         a.loop.activeMenu = 2;
-         a.commands.RegisterMenuAction(2, AfterCommandHandler);
+         a.loop.activeMenu = ToolMenu::kFigures;
+         a.commands.RegisterMenuAction(ToolMenu::kFigures, AfterCommandHandler);
        },
        kEnter, {}, Entry::kAfterCommand,
        nullptr},
@@ -241,7 +241,7 @@ const std::vector<KeyCase>& Cases() {
          EXPECT_EQ(a.cursor.cursorX, 40);
          EXPECT_DOUBLE_EQ(a.cursor.cursorY, 50); }},
       {"BackspaceOnPathGoesToNewLastPoint", 1, [](App& a) {
-         a.loop.activeMenu = 6;
+         a.loop.activeMenu = ToolMenu::kPathsAndText;
          a.tools.pathCount = 4;
          a.tools.pathX[3] = 1024 * 2 + 8192 + 70;
          a.tools.pathY[3] = 1024 + 60;

@@ -267,7 +267,7 @@ TEST_F(MacroTest, MenuEndsMacroAfterAskingAgainForOtherKeys) {
   EXPECT_EQ(app->macro.macroRecording, 0);
   EXPECT_EQ(app->macro.macroFileMode, "");
   EXPECT_EQ(app->cursor.acceleration, 1);
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
 TEST_F(MacroTest, MenuEndInPlaybackOnlyStateEndsTheProgram) {

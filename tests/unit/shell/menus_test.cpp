@@ -49,7 +49,7 @@ class MenusTest : public AppFixture {
   // Runs the selector of menu 1; returns the key, or "exit" when the keys ran out.
   std::string Select(const std::vector<std::string>& keys) {
     for (const auto& k : keys) Press(k);
-    app->loop.activeMenu = 1;
+    app->loop.activeMenu = ToolMenu::kTransform;
     try {
       MenuSelect(*app);
     } catch (const ProgramExit&) {
@@ -127,14 +127,14 @@ TEST_F(MenusTest, SelectorTellsLoopWhereToGoOnLeaving) {
     app->screen.menuShown = c.menuShown;
     app->loop.trackMode = c.trackMode;
     Press(c.key);
-    app->loop.activeMenu = 1;
+    app->loop.activeMenu = ToolMenu::kTransform;
     try {
       MenuSelect(*app);
       ADD_FAILURE() << "the selector did not leave";
     } catch (const Resume& r) {
       EXPECT_EQ(r.entry, c.entry);
     }
-    EXPECT_EQ(app->loop.activeMenu, 0);
+    EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
   }
 }
 
@@ -201,7 +201,7 @@ TEST(MenuBlink, KeyLetterBlinksWhileTheSelectorWaits) {
   machine.display.SetScreenMode(1);
   app.text.menuText[1] = {"T:a b", "title", "a alpha", "b beta", "", "", "", "", "", ""};
   machine.keyboard.Push(ExtendedKey(scan::kRight));
-  app.loop.activeMenu = 1;
+  app.loop.activeMenu = ToolMenu::kTransform;
   MenuSelect(app);
   EXPECT_EQ(app.loop.ioText, "a");
   EXPECT_EQ(watcher.letters, (std::vector<char>{' ', 'a', ' ', 'a'}));
@@ -209,7 +209,7 @@ TEST(MenuBlink, KeyLetterBlinksWhileTheSelectorWaits) {
 }
 
 Entry Recorded(App& a, std::vector<std::string>& seen, int menu) {
-  a.loop.activeMenu = menu;
+  a.loop.activeMenu = ToolMenuNumbered(menu);
   MenuSelect(a);
   seen.push_back(std::to_string(menu) + a.loop.ioText);
   return Entry::kAfterCommand;
@@ -218,54 +218,54 @@ Entry Recorded(App& a, std::vector<std::string>& seen, int menu) {
 TEST_F(MenusTest, FunctionKeyInSelectorOpensThatMenu) {
   std::vector<std::string> seen;
   for (int m = 1; m <= 2; ++m) {
-    app->commands.RegisterMenuOpened(static_cast<std::size_t>(m),
+    app->commands.RegisterMenuOpened(ToolMenuNumbered(m),
                                      [&seen, m](App& a) { return Recorded(a, seen, m); });
   }
   Press({F(2), F(1), F(2), "z"});
-  EXPECT_EQ(OpenToolMenu(*app, 1), Entry::kAfterCommand);
+  EXPECT_EQ(OpenToolMenu(*app, ToolMenu::kTransform), Entry::kAfterCommand);
   EXPECT_EQ(seen, std::vector<std::string>{"2z"});
 }
 
 TEST_F(MenusTest, LongRunOfFunctionKeysFromMacroDoesNotDeepenTheStack) {
-  const std::string bytes = std::string("\0;|20000\r\n", 10) + "z|1\r\n";
+  const std::string bytes = ExtendedKey(scan::kF1) + "|20000\r\nz|1\r\n";
   {
     std::ofstream out(folder.path() / "F.MAC", std::ios::binary);
     out << bytes;
   }
   app->macro.macroReader = std::make_shared<KeyRecordFile>(folder.path() / "F.MAC");
-  app->macro.macroPlayLevel = 2;
+  app->macro.macroPlayLevel = PlayLevel::kQuiet;
   app->screen.menuShown = 0;
-  EXPECT_EQ(OpenToolMenu(*app, 3), Entry::kClearPoint);
+  EXPECT_EQ(OpenToolMenu(*app, ToolMenu::kCurves), Entry::kClearPoint);
   EXPECT_EQ(app->loop.ioText, "z");
 }
 
 TEST_F(MenusTest, ChosenMenuTurnsFunctionKeysAndEnterIntoItsAction) {
   std::map<std::string, int> calls;
   CommandTable& t = app->commands;
-  t.RegisterMenuAction(5, [&calls](App&) {
+  t.RegisterMenuAction(ToolMenu::kColour, [&calls](App&) {
     ++calls["action5"];
     return Entry::kAfterCommand;
   });
-  t.RegisterMenuOpened(3, [&calls](App&) {
+  t.RegisterMenuOpened(ToolMenu::kCurves, [&calls](App&) {
     ++calls["menu3"];
     return Entry::kPassTop;
   });
-  app->loop.activeMenu = 5;
-  EXPECT_EQ(OpenToolMenu(*app, 2), Entry::kAfterCommand);
-  app->loop.activeMenu = 3;
+  app->loop.activeMenu = ToolMenu::kColour;
+  EXPECT_EQ(OpenToolMenu(*app, ToolMenu::kFigures), Entry::kAfterCommand);
+  app->loop.activeMenu = ToolMenu::kCurves;
   EXPECT_EQ(ToolMenuAction(*app), Entry::kPassTop);  // no action: the menu's own handler
-  app->loop.activeMenu = 8;
+  app->loop.activeMenu = ToolMenu::kFiles;
   EXPECT_EQ(ToolMenuAction(*app), Entry::kClearPoint);
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
   EXPECT_EQ(calls, (std::map<std::string, int>{{"action5", 1}, {"menu3", 1}}));
 }
 
 TEST_F(MenusTest, MenuWithoutHandlerShowsItselfAndReturnsTheKey) {
   app->text.menuText[6][0] = "F6:d l";
   Press("d");
-  EXPECT_EQ(OpenToolMenu(*app, 6), Entry::kClearPoint);
+  EXPECT_EQ(OpenToolMenu(*app, ToolMenu::kPathsAndText), Entry::kClearPoint);
   EXPECT_EQ(app->loop.ioText, "d");
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
 class MenuPanelTest : public MenusTest, public ::testing::WithParamInterface<int> {};
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(BothModes, MenuPanelTest, ::testing::Values(1, 2));
 TEST_F(MenusTest, PanelChoiceByCursorRow) {
   int fileMenu = 0;
   int colours = 0;
-  app->commands.RegisterMenuOpened(8, [&fileMenu](App&) {
+  app->commands.RegisterMenuOpened(ToolMenu::kFiles, [&fileMenu](App&) {
     ++fileMenu;
     return Entry::kAfterCommand;
   });
@@ -305,17 +305,20 @@ TEST_F(MenusTest, PanelChoiceByCursorRow) {
   struct Case {
     double y;
     std::optional<Entry> entry;
-    int activeMenu;
+    ToolMenu activeMenu;
   };
   const std::vector<Case> cases = {
-      {0, Entry::kPassTop, 1},  {7, Entry::kPassTop, 1},
-      {50, Entry::kPassTop, 7}, {60, Entry::kAfterCommand, 0},  // file menu
-      {64, std::nullopt, 0},    {79, std::nullopt, 0},          // step, colour
-      {80, std::nullopt, 0},
+      {0, Entry::kPassTop, ToolMenu::kTransform},
+      {7, Entry::kPassTop, ToolMenu::kTransform},
+      {50, Entry::kPassTop, ToolMenu::kBlocks},
+      {60, Entry::kAfterCommand, ToolMenu::kNone},  // file menu
+      {64, std::nullopt, ToolMenu::kNone},          // step
+      {79, std::nullopt, ToolMenu::kNone},          // colour
+      {80, std::nullopt, ToolMenu::kNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
-    app->loop.activeMenu = 0;
+    app->loop.activeMenu = ToolMenu::kNone;
     app->cursor.cursorY = c.y;
     EXPECT_EQ(PanelChoice(*app), c.entry);
     EXPECT_EQ(app->loop.activeMenu, c.activeMenu);
@@ -331,7 +334,7 @@ TEST_F(MenusTest, PanelChoiceByCursorRow) {
 TEST_F(MenusTest, MenuNumberQuestionAnswers) {
   int opened = 0;
   int colours = 0;
-  app->commands.RegisterMenuOpened(4, [&opened](App&) {
+  app->commands.RegisterMenuOpened(ToolMenu::kShading, [&opened](App&) {
     ++opened;
     return Entry::kAfterCommand;
   });
@@ -432,8 +435,9 @@ TEST(ShippedMenuLines, FollowTheItemLayout) {
   files.OpenHostFile(1, std::filesystem::path(TESS_SOURCE_DATA) / "TESSARY.TXT", OpenMode::kInput);
   TextTable table;
   ReadTextTableFrom(files, 1, table);
-  for (int m = 1; m <= 12; ++m) {
-    SCOPED_TRACE(m);
+  for (int n = 1; n <= kToolMenus; ++n) {
+    SCOPED_TRACE(n);
+    const ToolMenu m = ToolMenuNumbered(n);
     const std::string& prompt = table.menuLine(m, 0);
     EXPECT_LE(prompt.size(), 18u);
     EXPECT_FALSE(table.menuLine(m, 1).empty());

@@ -195,7 +195,7 @@ TEST_F(PromptsTest, DriveWithoutMatchingFilesListsNothingAndAsksAgain) {
 
 TEST_F(PromptsTest, EscAtFileNameAbandonsToDiscardPoint) {
   app->loop.filePrefix = "A:";
-  app->loop.activeMenu = 8;
+  app->loop.activeMenu = ToolMenu::kFiles;
   Type({"x", "\x1b"});
   try {
     AskFileName(*app);
@@ -343,7 +343,7 @@ TEST_F(PauseTest, PauseInsideTheHourLastsItsSeconds) {
 
 TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
   PlayMacro("a|1\r\n");
-  app->loop.activeMenu = 3;
+  app->loop.activeMenu = ToolMenu::kCurves;
   app->loop.trackMode = TrackMode::kCircle;
   app->tools.figureStage = FigureStage::kRose;
   app->tools.pathKey = "l";
@@ -355,20 +355,20 @@ TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
   } catch (const Resume& r) {
     EXPECT_EQ(r.entry, Entry::kAfterCommand);
   }
-  EXPECT_EQ(app->loop.activeMenu, 0);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
   EXPECT_EQ(app->tools.pathKey, "");
   EXPECT_EQ(app->cursor.acceleration, 0);
-  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
 }
 
 TEST_F(PromptsTest, EscOtherKeyGoesOnAndF10ChangesColour) {
-  app->loop.activeMenu = 3;
+  app->loop.activeMenu = ToolMenu::kCurves;
   Type({"\x1b", "n"});
   CheckInterrupt(*app);
-  EXPECT_EQ(app->loop.activeMenu, 3);
+  EXPECT_EQ(app->loop.activeMenu, ToolMenu::kCurves);
   EXPECT_EQ(StatusText(1, 20), std::string(20, ' '));
   int colourChanges = 0;
   app->commands.Register(ToolCommand::kNextDrawColour, [&](App&) { ++colourChanges; });
@@ -443,16 +443,16 @@ TEST_F(PromptsTest, ClearPendingStepsForgetsEveryPendingStep) {
        [](const App& a) { return a.tools.shadeStep == ShadeStep::kNone; }},
       {"figureStage", [](App& a) { a.tools.figureStage = FigureStage::kSpline; },
        [](const App& a) { return a.tools.figureStage == FigureStage::kNone; }},
-      {"pathKind", [](App& a) { a.tools.pathKind = 1; },
-       [](const App& a) { return a.tools.pathKind == 0; }},
+      {"pathKind", [](App& a) { a.tools.pathKind = PathKind::kLines; },
+       [](const App& a) { return a.tools.pathKind == PathKind::kNone; }},
       {"pathCount", [](App& a) { a.tools.pathCount = 4; },
        [](const App& a) { return a.tools.pathCount == 0; }},
       {"sheetLoaded", [](App& a) { a.tools.sheetLoaded = 1; },
        [](const App& a) { return a.tools.sheetLoaded == 0; }},
       {"pathKey", [](App& a) { a.tools.pathKey = "c"; },
        [](const App& a) { return a.tools.pathKey.empty(); }},
-      {"activeMenu", [](App& a) { a.loop.activeMenu = 6; },
-       [](const App& a) { return a.loop.activeMenu == 0; }},
+      {"activeMenu", [](App& a) { a.loop.activeMenu = ToolMenu::kPathsAndText; },
+       [](const App& a) { return a.loop.activeMenu == ToolMenu::kNone; }},
       {"trackMode", [](App& a) { a.loop.trackMode = TrackMode::kPath; },
        [](const App& a) { return a.loop.trackMode == TrackMode::kCursor; }},
   };
