@@ -33,7 +33,7 @@ struct Lettering {
 };
 
 std::string TypedLine(App& app, const TextAtCell& cell) {
-  if (app.macro.macroPlayLevel != 0) return NextMacroEntry(app);
+  if (app.macro.playing()) return NextMacroEntry(app);
   ToggleCursor(app);
   Display& d = app.m.display;
   d.MoveTextCursor(cell.row, cell.column);

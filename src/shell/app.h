@@ -171,9 +171,17 @@ struct LoopState {
   int pauseStart = 0;
 };
 
+// How a playing macro shows its work; each level leaves out more than the one before.
+enum class PlayLevel : int {
+  kNotPlaying = 0,
+  kShown = 1,     // full display
+  kQuiet = 2,     // without prompts and status line
+  kNoCursor = 3,  // also without the cursor and the rectangle previews
+};
+
 // Keystroke macros (file number 2).
 struct MacroState {
-  int macroPlayLevel = 0;
+  PlayLevel macroPlayLevel = PlayLevel::kNotPlaying;
   int macroRecording = 0;
   std::string macroFileMode;
   std::string macroKey;
@@ -184,9 +192,9 @@ struct MacroState {
   int hotKeyStarted = 0;
   // The playing macro file, read a record at a time.
   std::shared_ptr<KeyRecordFile> macroReader;
-  // Playback without prompts and status line (level 2), and also without cursor (level 3).
-  bool statusQuiet() const { return macroPlayLevel >= 2; }
-  bool cursorQuiet() const { return macroPlayLevel >= 3; }
+  bool playing() const { return macroPlayLevel != PlayLevel::kNotPlaying; }
+  bool statusQuiet() const { return macroPlayLevel >= PlayLevel::kQuiet; }
+  bool cursorQuiet() const { return macroPlayLevel >= PlayLevel::kNoCursor; }
 };
 
 // Image stores: fixed arrays of 16-bit words, headers preset at start.

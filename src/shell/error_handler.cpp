@@ -109,7 +109,7 @@ void ShowErrorLine(App& app) {
 
 Entry ShowError(App& app) {
   MacroState& mc = app.macro;
-  mc.macroPlayLevel = 0;
+  mc.macroPlayLevel = PlayLevel::kNotPlaying;
   mc.macroStarted = 0;
   mc.macroRepeat = 0;
   mc.macroRecording = 0;

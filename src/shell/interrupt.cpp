@@ -19,7 +19,7 @@ void AbandonCommand(App& app) {
   app.tools.blockShown = BlockShown::kNone;
   app.cursor.acceleration = app.cursor.savedAcceleration;
   app.m.files.CloseAll();
-  app.macro.macroPlayLevel = 0;
+  app.macro.macroPlayLevel = PlayLevel::kNotPlaying;
   app.macro.macroRecording = 0;
   app.macro.macroFileMode.clear();
   app.macro.macroReader.reset();

@@ -20,8 +20,12 @@ constexpr int kLeftScan = scan::kLeft;
 constexpr char kCtrlZ = 26;
 // Ctrl-Z ends a text file, so a recorded Ctrl-Z is stored as Ctrl-Q.
 constexpr char kCtrlZStored = 17;
-// Levels above this show nothing more than this one; it keeps "*" counts in range.
-constexpr long kQuietestLevel = 3;
+// The level a "*" record of this count (1 or more) sets: count + 1, where levels
+// above the quietest show nothing more than it.
+PlayLevel LevelOfStar(long count) {
+  constexpr long kQuietest = static_cast<long>(PlayLevel::kNoCursor);
+  return static_cast<PlayLevel>(std::min(count + 1, kQuietest));
+}
 
 void WriteRecord(App& app, const std::string& key, long count) {
   app.m.files.WriteLineTo(kMacroFile, key + "|" + std::to_string(count));
@@ -32,7 +36,7 @@ std::string EndPlayback(App& app) {
   MacroState& mc = app.macro;
   // A playback that hid the cursor puts it back, as raising the level does.
   const bool cursorHidden = mc.cursorQuiet();
-  mc.macroPlayLevel = 0;
+  mc.macroPlayLevel = PlayLevel::kNotPlaying;
   if (cursorHidden) ToggleCursor(app);
   mc.macroRepeat = 0;
   mc.macroKey.clear();
@@ -47,7 +51,7 @@ std::string EndPlayback(App& app) {
 // macroRepeat; false at the end of the file.
 bool ReadMacroRecord(App& app) {
   MacroState& mc = app.macro;
-  if (mc.macroPlayLevel == 0 || !mc.macroReader) return false;
+  if (!mc.playing() || !mc.macroReader) return false;
   auto record = mc.macroReader->Next();
   if (!record) return false;
   mc.macroKey = std::move(record->key);
@@ -107,7 +111,7 @@ std::string NextMacroEntry(App& app) {
     IdleTask(app);
     // Every press, repeated or not, lets the window breathe and Esc stop the macro.
     CheckInterrupt(app);
-    if (mc.macroPlayLevel == 0) return EndPlayback(app);
+    if (!mc.playing()) return EndPlayback(app);
     if (mc.macroRepeat > 1) {
       --mc.macroRepeat;
       return mc.macroKey;
@@ -117,7 +121,7 @@ std::string NextMacroEntry(App& app) {
     if (mc.macroKey != "*") return mc.macroKey;
     // "*" is no key: it sets how much the playback shows.
     EndPreview(app);
-    mc.macroPlayLevel = static_cast<int>(std::min(mc.macroRepeat + 1, kQuietestLevel));
+    mc.macroPlayLevel = LevelOfStar(mc.macroRepeat);
     mc.macroRepeat = 1;
     // A level that still draws the cursor puts it back; left off, the next move
     // would leave a stray cursor image that a keep stores with the drawing.
@@ -134,10 +138,10 @@ void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath) 
   if (create) {
     mc.macroRecording = 1;
     mc.macroFileMode = "O";
-    mc.macroPlayLevel = 0;
+    mc.macroPlayLevel = PlayLevel::kNotPlaying;
   } else {
     // A macro started from a quiet macro stays quiet.
-    if (mc.macroPlayLevel < 2) mc.macroPlayLevel = 1;
+    if (!mc.statusQuiet()) mc.macroPlayLevel = PlayLevel::kShown;
     mc.macroFileMode = "I";
   }
   if (!wasRunning) app.cursor.savedAcceleration = app.cursor.acceleration;
@@ -152,7 +156,7 @@ void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath) 
     }
   } catch (const DosError&) {
     // Nothing plays or records; the caller's handler reports the name.
-    mc.macroPlayLevel = 0;
+    mc.macroPlayLevel = PlayLevel::kNotPlaying;
     mc.macroRecording = 0;
     mc.macroFileMode.clear();
     app.m.files.CloseFile(kMacroFile);

@@ -169,7 +169,7 @@ std::string BlinkUntilKey(App& app) {
 }
 
 std::string ReadMenuKey(App& app) {
-  if (app.macro.macroPlayLevel != 0) return NextMacroEntry(app);
+  if (app.macro.playing()) return NextMacroEntry(app);
   std::string key = BlinkUntilKey(app);
   RecordKey(app, key);
   return key;

@@ -35,7 +35,7 @@ constexpr int kMenuNumbers = 11;
 constexpr auto kPauseTick = std::chrono::milliseconds(50);
 
 bool Playing(const App& app) {
-  return app.macro.macroPlayLevel != 0;
+  return app.macro.playing();
 }
 // The typed text with the block cursor; when it no longer fits, its end is
 // shown so the user still sees what is being typed. Only the visible tail is

@@ -191,7 +191,7 @@ TEST_F(PreviewTest, AngleKeysShowWholeDegreesThenPreview) {
     EXPECT_EQ(StatusText(23, 4), shown);
     EXPECT_EQ(app->cursor.angle, angle);
   }
-  app->macro.macroPlayLevel = 2;
+  app->macro.macroPlayLevel = PlayLevel::kQuiet;
   app->cursor.newAngle = 0;
   ShowAngleAndPreview(*app);
   EXPECT_EQ(StatusText(23, 4), "  90");

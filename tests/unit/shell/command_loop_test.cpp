@@ -102,11 +102,11 @@ TEST_F(CommandLoopTest, RefreshShowsLayerOverlayAndGrid) {
 }
 
 TEST_F(CommandLoopTest, QuietPlaybackRefreshWritesNoStatus) {
-  app->macro.macroPlayLevel = 2;
+  app->macro.macroPlayLevel = PlayLevel::kQuiet;
   Run(Entry::kRefreshPoint);
   EXPECT_EQ(StatusText(21, 8), std::string(8, ' '));
   EXPECT_EQ(Pixel(150, 100), 3);  // the cursor is still drawn below level 3
-  app->macro.macroPlayLevel = 3;
+  app->macro.macroPlayLevel = PlayLevel::kNoCursor;
   machine->display.ClearScreen();
   Run(Entry::kRefreshPoint);
   EXPECT_EQ(Pixel(150, 100), 0);

@@ -63,7 +63,7 @@ class MacroTest : public AppFixture {
     std::vector<std::string> entries;
     while (entries.size() < cap) {
       std::string e = NextMacroEntry(*app);
-      if (app->macro.macroPlayLevel == 0) break;
+      if (app->macro.macroPlayLevel == PlayLevel::kNotPlaying) break;
       entries.push_back(std::move(e));
     }
     return entries;
@@ -114,17 +114,17 @@ TEST_F(MacroTest, TypedAnswerIsOneRecord) {
 }
 
 TEST_F(MacroTest, PlaybackReturnsKeysAndAnswers) {
-  StartPlaying("P.MAC", "\0M|3\r\n\x11|1\r\na\"b|1\r\n*|1\r\n25|1\r\n"s);
+  StartPlaying("P.MAC", Ext(kRight) + "|3\r\n\x11|1\r\na\"b|1\r\n*|1\r\n25|1\r\n");
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
-  EXPECT_EQ(app->macro.macroPlayLevel, 1);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kShown);
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
   EXPECT_EQ(NextMacroEntry(*app), "\x1a");
   EXPECT_EQ(NextMacroEntry(*app), "a\"b");  // every key byte is taken as it stands
   EXPECT_EQ(NextMacroEntry(*app), "25");    // "*" is no key: it makes the playback quiet
-  EXPECT_EQ(app->macro.macroPlayLevel, 2);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kQuiet);
   EXPECT_EQ(NextMacroEntry(*app), "");
-  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
 }
 
@@ -177,7 +177,7 @@ TEST_F(MacroTest, HugeCountsStayInRange) {
   EXPECT_EQ(app->macro.macroRepeat, static_cast<long>(kMaxKeyRepeat));
   app->macro.macroRepeat = 1;  // skip the presses
   EXPECT_EQ(NextMacroEntry(*app), "");
-  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
 }
 
 // After a move played at each display level: the readout and the cursor.
@@ -202,21 +202,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, QuietPlaybackTest,
                                            std::make_tuple("*|2\r\n", false, false)));
 
 TEST_F(MacroTest, EscAndYesStopPlayback) {
-  StartPlaying("P.MAC", "\0M|5\r\n"s);
+  StartPlaying("P.MAC", Ext(kRight) + "|5\r\n");
   Press({"\x1b", "y"});
   EXPECT_THROW(NextMacroEntry(*app), Resume);
-  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
 }
 
 // A huge repeat is played a press at a time, with Esc seen between any two.
 TEST_F(MacroTest, EscStopsARepeatedRecord) {
-  StartPlaying("HUGE.MAC", "\0M|999999999\r\n"s);
+  StartPlaying("HUGE.MAC", Ext(kRight) + "|999999999\r\n");
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
   EXPECT_EQ(NextMacroEntry(*app), Ext(kRight));
   Press({"\x1b", "y"});
   EXPECT_THROW(NextMacroEntry(*app), Resume);
-  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
 }
 
 // However a macro ends, the acceleration from before it comes back.
@@ -254,7 +254,7 @@ TEST_F(MacroTest, AccelerationComesBackHoweverTheMacroEnds) {
     app->cursor.acceleration = 1;
     c.end();
     EXPECT_EQ(app->cursor.acceleration, 1) << c.what;
-    EXPECT_EQ(app->macro.macroPlayLevel, 0) << c.what;
+    EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying) << c.what;
   }
 }
 
@@ -288,7 +288,7 @@ TEST_F(MacroTest, MenuRunsTheNamedMacroAndOffersItAgain) {
   TypeLine("play");
   MacroMenu(*app);
   EXPECT_EQ(app->loop.fileName, "B:PLAY.MAC");
-  EXPECT_EQ(app->macro.macroPlayLevel, 1);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kShown);
   EXPECT_EQ(app->cursor.acceleration, 0);
   EXPECT_EQ(NextMacroEntry(*app), "q");
   EXPECT_EQ(NextMacroEntry(*app), "");
@@ -306,7 +306,7 @@ TEST_F(MacroTest, MissingMacroIsReportedAndStopsRecording) {
     FAIL() << "no error";
   } catch (const DosError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::kFileNotFound);
-    EXPECT_EQ(app->macro.macroPlayLevel, 0);
+    EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
     EXPECT_EQ(app->macro.macroRecording, 0);
     EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
     // The report waits for a key; with none left the test machine ends there.
@@ -331,7 +331,7 @@ TEST_F(MacroTest, HotKeyPlaysTheMacroOfItsRecord) {
   WriteHostFile("DEMO.MCR", "q|1\r\n");
   app->loop.ioText = Ext(kShiftF2);
   EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);  // no hot keys without the file at start
-  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   app->startup.hotFileFound = 1;
   EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);
   EXPECT_EQ(app->loop.fileName, "demo.mcr");  // used as it stands
@@ -371,7 +371,7 @@ TEST_F(MacroTest, HotKeyWithoutAUsableRecordPlaysNothing) {
     WriteHostFile("TESSARY.HOT", hot);
     app->loop.keyCode = kShiftF2;
     HotKey(*app);
-    EXPECT_EQ(app->macro.macroPlayLevel, 0);
+    EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
     EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
   }
 }
@@ -385,7 +385,7 @@ TEST_F(MacroTest, HotKeyWithABadNameStopsQuietlyAndAMissingOneIsReported) {
   } catch (const Resume& r) {
     EXPECT_EQ(r.entry, Entry::kClearPoint);
   }
-  EXPECT_EQ(app->macro.macroPlayLevel, 0);
+  EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   app->loop.keyCode = kShiftF2 + 1;
   try {
     HotKey(*app);

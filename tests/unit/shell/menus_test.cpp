@@ -160,13 +160,13 @@ TEST_F(MenusTest, SelectorPanelListsItemsAndDrawingComesBack) {
 }
 
 TEST_F(MenusTest, QuietPlaybackTakesKeysFromMacroWithoutPrompt) {
-  const std::string bytes = std::string("\0M|2\r\n", 6) + "\r|1\r\n";
+  const std::string bytes = ExtendedKey(scan::kRight) + "|2\r\n\r|1\r\n";
   {
     std::ofstream out(folder.path() / "Q.MAC", std::ios::binary);
     out << bytes;
   }
   app->macro.macroReader = std::make_shared<KeyRecordFile>(folder.path() / "Q.MAC");
-  app->macro.macroPlayLevel = 2;
+  app->macro.macroPlayLevel = PlayLevel::kQuiet;
   app->screen.menuShown = 0;
   EXPECT_EQ(Select({}), "b");
   EXPECT_EQ(StatusText(1, 30), std::string(30, ' '));

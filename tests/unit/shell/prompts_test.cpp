@@ -37,7 +37,7 @@ class PromptsTest : public AppFixture {
   void PlayMacro(const std::string& records) {
     WriteHostFile("PLAY.MAC", records);
     app->macro.macroReader = std::make_shared<KeyRecordFile>(folder.path() / "PLAY.MAC");
-    app->macro.macroPlayLevel = 1;
+    app->macro.macroPlayLevel = PlayLevel::kShown;
     app->macro.macroFileMode = "I";
   }
   std::string Ask(const std::vector<std::string>& keys) {

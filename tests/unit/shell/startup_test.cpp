@@ -217,7 +217,7 @@ TEST_F(StartupTest, CommandLineMacroIsPlayedWithoutTheOpeningQuestion) {
   Write("DEMO.MCR", "");
   EXPECT_EQ(StartUp(app_, "DEMO"), Entry::kRefreshPoint);
   EXPECT_EQ(app_.startup.commandArgs, "DEMO\r");
-  EXPECT_GT(app_.macro.macroPlayLevel, 0);
+  EXPECT_GT(app_.macro.macroPlayLevel, PlayLevel::kNotPlaying);
   EXPECT_EQ(app_.loop.fileName, "B:DEMO.MCR");
   EXPECT_EQ(machine_.display.mode(), 1);
   EXPECT_EQ(app_.startup.choiceIndex, 0);

@@ -139,7 +139,7 @@ TEST_F(StatusLineTest, IndicatorsOnlyWhileWaitingForACommand) {
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 1), " ");
   app->loop.waitingForCommand = 1;
-  app->macro.macroPlayLevel = 2;
+  app->macro.macroPlayLevel = PlayLevel::kQuiet;
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 1), " ");
 }
@@ -199,7 +199,7 @@ TEST_F(StatusLineTest, ClearingFieldAndLine) {
 }
 
 TEST_F(StatusLineTest, QuietPlaybackWritesNothingButKeepsTheDistance) {
-  app->macro.macroPlayLevel = 2;
+  app->macro.macroPlayLevel = PlayLevel::kQuiet;
   app->cursor.refX = 0;
   ShowPosition(*app);
   ShowStep(*app);
