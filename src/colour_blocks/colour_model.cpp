@@ -166,7 +166,7 @@ void ApplyColours(App& app) {
   }
   ColourState& c = app.colour;
   if (c.displayOverride != 0) d.WriteModeControl(static_cast<std::uint8_t>(c.displayOverride));
-  if (s.screenMode == 2) return;
+  if (s.screenMode == kTwoColourMode) return;
   SetBackgroundAndPalette(app);
   if (c.displayOverride != 0) {
     if (c.backgroundNumber % 16 == 0) c.backgroundNumber += 1;

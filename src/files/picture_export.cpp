@@ -23,7 +23,7 @@ constexpr int kCellRows = 96;
 constexpr int kCellBits = 320;
 
 int ScreenWidth(int mode) {
-  return mode == 2 ? 640 : 320;
+  return mode == kTwoColourMode ? 640 : 320;
 }
 
 // The colours of a mode as the adapter shows them after the mode is set.
@@ -31,7 +31,7 @@ std::vector<std::uint32_t> Palette(int mode) {
   VideoMemory video;
   Display display(video);
   display.SetScreenMode(mode);
-  const int colours = mode == 2 ? 2 : 4;
+  const int colours = mode == kTwoColourMode ? 2 : 4;
   for (int c = 0; c < colours; ++c) display.PlotPoint(c * 8, 0, c);
   const RgbImage shown = RenderScreen(display);
   const int dotsPerPixel = 640 / ScreenWidth(mode);
@@ -60,15 +60,15 @@ int Nearest(const std::vector<std::uint32_t>& palette, std::uint32_t rgb) {
 
 // The pixel colour of a row of packed bits (2 bits a pixel in mode 1, 1 in mode 2).
 int PackedPixel(const std::string& rowBytes, int mode, int x) {
-  const auto b =
-      static_cast<std::uint8_t>(rowBytes[static_cast<std::size_t>(mode == 2 ? x / 8 : x / 4)]);
-  return mode == 2 ? (b >> (7 - x % 8)) & 1 : (b >> (2 * (3 - x % 4))) & 3;
+  const auto b = static_cast<std::uint8_t>(
+      rowBytes[static_cast<std::size_t>(mode == kTwoColourMode ? x / 8 : x / 4)]);
+  return mode == kTwoColourMode ? (b >> (7 - x % 8)) & 1 : (b >> (2 * (3 - x % 4))) & 3;
 }
 
 void DrawCell(RgbImage& image, const std::string& cell, int mode, int left, int top,
               const std::vector<std::uint32_t>& palette) {
   const int rowBytes = kCellBits / 8;
-  const int pixels = kCellBits / (mode == 2 ? 1 : 2);
+  const int pixels = kCellBits / (mode == kTwoColourMode ? 1 : 2);
   for (int y = 0; y < kCellRows; ++y) {
     const std::string row = cell.substr(4 + static_cast<std::size_t>(y * rowBytes), rowBytes);
     for (int x = 0; x < pixels; ++x) {
@@ -106,7 +106,7 @@ RgbImage GridImage(const DosFiles& files, const std::string& drive, const std::s
                    int layer, int mode) {
   const GridCell first = layer == 0 ? GridCell{} : LayerBlock(layer);
   const int cells = layer == 0 ? kGridSize : 2;
-  const int cellWidth = kCellBits / (mode == 2 ? 1 : 2);
+  const int cellWidth = kCellBits / (mode == kTwoColourMode ? 1 : 2);
   const std::vector<std::uint32_t> palette = Palette(mode);
   RgbImage image;
   image.width = cells * cellWidth;

@@ -14,7 +14,7 @@ namespace {
 // from column `col`: two bytes a character in mode 1, one in mode 2.
 void DrawGlyphRun(std::uint8_t* video, int mode, int row, int col, std::string_view text) {
   const auto& glyphs = PcGlyphs();
-  const int bytesPerChar = mode == 1 ? 2 : 1;
+  const int bytesPerChar = mode == kFourColourMode ? 2 : 1;
   for (int line = 0; line < 8; ++line) {
     std::uint8_t* out = video + RowOffset((row - 1) * 8 + line) + (col - 1) * bytesPerChar;
     for (const char ch : text) {
@@ -34,25 +34,25 @@ constexpr int kTextRows = 25;
 constexpr int kScrollRows = 24;  // row 25 stays put when the screen scrolls
 
 std::uint8_t ModeControlFor(int mode, int columns) {
-  if (mode == 1) return 0x2A;
-  if (mode == 2) return 0x1E;
+  if (mode == kFourColourMode) return 0x2A;
+  if (mode == kTwoColourMode) return 0x1E;
   return columns == 80 ? 0x29 : 0x28;
 }
 
 }  // namespace
 
 Display::Display(VideoMemory& memory) : mem_(memory) {
-  SetScreenMode(0);
+  SetScreenMode(kTextMode);
 }
 
 void Display::SetScreenMode(int mode) {
-  mode_ = std::clamp(mode, 0, 2);
-  if (mode_ != 0) textColumns_ = 40 * mode_;
+  mode_ = std::clamp(mode, kTextMode, kTwoColourMode);
+  if (mode_ != kTextMode) textColumns_ = 40 * mode_;
   textPage_ = 0;
   regs_.modeControl = ModeControlFor(mode_, textColumns_);
-  regs_.colourSelect = mode_ == 2 ? 0x0F : (mode_ == 1 ? 0x30 : 0x00);
+  regs_.colourSelect = mode_ == kTwoColourMode ? 0x0F : (mode_ == kFourColourMode ? 0x30 : 0x00);
   regs_.controller.fill(0);
-  regs_.controller[2] = (mode_ == 0 && textColumns_ == 80) ? 90 : 45;
+  regs_.controller[2] = (mode_ == kTextMode && textColumns_ == 80) ? 90 : 45;
   textFg_ = 7;
   textBg_ = 0;
   cursorShown_ = false;
@@ -65,7 +65,7 @@ void Display::SetScreenMode(int mode) {
 }
 
 void Display::SetTextScreen(int columns, int page) {
-  const bool changed = mode_ != 0 || columns != textColumns_;
+  const bool changed = mode_ != kTextMode || columns != textColumns_;
   mode_ = 0;
   textColumns_ = columns == 40 ? 40 : 80;
   const int pages = textColumns_ == 40 ? 8 : 4;
@@ -88,7 +88,7 @@ void Display::SetTextColours(int fg, int bg) {
 }
 
 void Display::ClearScreen() {
-  if (mode_ != 0) {
+  if (mode_ != kTextMode) {
     mem_.Clear();
     graphicsChars_.fill(0);
   } else {
@@ -107,7 +107,7 @@ void Display::ClearScreen() {
 }
 
 void Display::SetColours(int background, int palette) {
-  if (mode_ == 1) {
+  if (mode_ == kFourColourMode) {
     if (background >= 0) {
       regs_.colourSelect = static_cast<std::uint8_t>((regs_.colourSelect & 0x20) |
                                                      (background & 15) | (background & 16));
@@ -116,9 +116,9 @@ void Display::SetColours(int background, int palette) {
       regs_.colourSelect =
           static_cast<std::uint8_t>((regs_.colourSelect & 0x1F) | ((palette & 1) << 5));
     }
-  } else if (mode_ == 2 && background >= 0) {
+  } else if (mode_ == kTwoColourMode && background >= 0) {
     regs_.colourSelect = static_cast<std::uint8_t>(background & 15);
-  } else if (mode_ == 0 && background >= 0) {
+  } else if (mode_ == kTextMode && background >= 0) {
     regs_.colourSelect = static_cast<std::uint8_t>(background & 15);
   }
   mem_.Touch();
@@ -163,7 +163,7 @@ std::size_t Display::TextCellOffset(int row, int col) const {
 }
 
 void Display::PutChar(int row, int col, unsigned char c) {
-  if (mode_ == 0) {
+  if (mode_ == kTextMode) {
     auto& raw = mem_.raw();
     const std::size_t at = TextCellOffset(row, col);
     raw[at] = c;
@@ -180,7 +180,7 @@ void Display::PutChar(int row, int col, unsigned char c) {
 
 void Display::ScrollUp() {
   auto& raw = mem_.raw();
-  if (mode_ == 0) {
+  if (mode_ == kTextMode) {
     const std::size_t rowBytes = static_cast<std::size_t>(textColumns_) * 2;
     const std::size_t base = TextCellOffset(1, 1);
     std::memmove(&raw[base], &raw[base + rowBytes], rowBytes * (kScrollRows - 1));
@@ -221,7 +221,7 @@ void Display::WriteText(std::string_view s) {
         NewLine();
       }
     }
-    if (mode_ == 0) {
+    if (mode_ == kTextMode) {
       PutChar(row_, col_, static_cast<unsigned char>(s.front()));
       ++col_;
       s.remove_prefix(1);
@@ -256,7 +256,7 @@ int Display::ReadScreenChar(int row, int col) const {
   if (row < 1 || row > kTextRows || col < 1 || col > columns()) {
     throw DosError(ErrorKind::kInvalidCall);
   }
-  if (mode_ == 0) return mem_.Peek(TextCellOffset(row, col));
+  if (mode_ == kTextMode) return mem_.Peek(TextCellOffset(row, col));
   const int c = graphicsChars_[static_cast<std::size_t>((row - 1) * 80 + (col - 1))];
   return c == 0 ? ' ' : c;
 }
@@ -264,8 +264,8 @@ int Display::ReadScreenChar(int row, int col) const {
 std::uint8_t Display::PeekBios(int offset) const {
   if (offset == 0x63) return regs_.biosPortLow;
   if (offset == 0x49)
-    return static_cast<std::uint8_t>(mode_ == 0 ? (textColumns_ == 80 ? 3 : 1)
-                                                : (mode_ == 1 ? 4 : 6));
+    return static_cast<std::uint8_t>(mode_ == kTextMode ? (textColumns_ == 80 ? 3 : 1)
+                                                        : (mode_ == kFourColourMode ? 4 : 6));
   return 0;
 }
 

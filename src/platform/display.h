@@ -58,8 +58,8 @@ class Display {
   const VideoMemory& memory() const { return mem_; }
 
   // --- pixels and raster operations (graphics modes) ---
-  int width() const { return mode_ == 1 ? 320 : 640; }
-  int highestColour() const { return mode_ == 1 ? 3 : 1; }
+  int width() const { return mode_ == kFourColourMode ? 320 : 640; }
+  int highestColour() const { return mode_ == kFourColourMode ? 3 : 1; }
   void PlotPoint(int x, int y, int colour = -1);
   int ReadPoint(int x, int y) const;  // -1 off screen
   void DrawLine(int x1, int y1, int x2, int y2, int colour = -1, BoxForm form = BoxForm::kLine);
@@ -96,7 +96,7 @@ class Display {
   // Text mode only: at the cursor, grey on black, no wrap or scrolling.
   void WriteTextDirect(std::string_view s);
   int ReadScreenChar(int row, int col) const;
-  int columns() const { return mode_ == 0 ? textColumns_ : 40 * mode_; }
+  int columns() const { return mode_ == kTextMode ? textColumns_ : 40 * mode_; }
 
   std::uint8_t PeekBios(int offset) const;
 

@@ -125,7 +125,8 @@ void TraceEllipse(const Surface& s, const EllipseArc& e, int colour, ArcDots dot
 void Display::DrawEllipse(int cx, int cy, double r, int colour, double start, double end,
                           double ratio) {
   const Surface s = raster::SurfaceOf(mem_, mode_);
-  if (ratio < 0) ratio = mode_ == 1 ? 5.0 / 6 : 5.0 / 12;  // the adapter's usual aspect
+  if (ratio < 0)
+    ratio = mode_ == kFourColourMode ? 5.0 / 6 : 5.0 / 12;  // the adapter's usual aspect
   r = std::fabs(r);
   const double a = ratio < 1 ? r : r / ratio;
   const double b = ratio < 1 ? r * ratio : r;

@@ -58,12 +58,13 @@ struct Surface {
 };
 
 inline void RequireGraphics(int mode) {
-  if (mode != 1 && mode != 2) throw DosError(ErrorKind::kInvalidCall);
+  if (mode != kFourColourMode && mode != kTwoColourMode) throw DosError(ErrorKind::kInvalidCall);
 }
 
 inline Surface SurfaceOf(VideoMemory& memory, int mode) {
   RequireGraphics(mode);
-  return Surface{memory.raw().data(), mode == 1 ? 320 : 640, mode == 1 ? 2 : 1, mode == 1 ? 3 : 1};
+  const bool four = mode == kFourColourMode;
+  return Surface{memory.raw().data(), four ? 320 : 640, four ? 2 : 1, four ? 3 : 1};
 }
 
 // An omitted (negative) colour is the highest colour; larger values keep their low bits.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/screen_modes.h"
+
 namespace tess {
 
 inline constexpr std::size_t kVideoBytes = 16384;

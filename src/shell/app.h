@@ -67,19 +67,33 @@ struct CursorState {
   int savedAcceleration = 1;  // put back when a macro ends
   int bottomLimit = 191;      // lowest row the cursor reaches
   int cursorMargin = 1;       // columns the cursor shape needs at the right edge
-  int cursorStyle = 0;        // 0 dot, 1 arrow, 2 crosshair
+  int cursorStyle = 0;        // a CursorStyle number as typed in the settings (CursorStyleOf)
   double distance = 0;
   int centreX = 150;  // kept by the last round figure or polygon
   double centreY = 100;
 };
 
+// Values of menuShown with a meaning of their own. The settings store any
+// number 0-15 as typed; only kPanelShown shows the panel, whose width the
+// number also sets (8 pixels narrower per step).
+inline constexpr int kPanelHidden = 0;
+inline constexpr int kPanelShown = 1;
+
+// The four screens. The number is shown on the status line and names the
+// workspace copy of screens 1 and 2.
+inline constexpr int kGridScreen = 1;   // the 2 x 2 window on the page grid
+inline constexpr int kPageScreen = 2;   // a single page
+inline constexpr int kBlockScreen = 3;  // the current block
+inline constexpr int kTitleScreen = 4;  // the title line
+inline constexpr int kScreens = 4;
+
 // Screen, status line and display settings.
 struct ScreenState {
-  int screenMode = 1;  // 1: 320x200 in four colours, 2: 640x200 in two
+  int screenMode = kFourColourMode;  // also the width factor of everything on screen
   int screenWidth = 640;
   double screenRatio = 1;
-  int screenNumber = 1;  // which of the four screens (1-4) is shown
-  int statusColumn = 1;  // text column where the status line starts
+  int screenNumber = kGridScreen;  // the screen shown
+  int statusColumn = 1;            // text column where the status line starts
   std::string screenLabel;
   std::string coordFormat = "####.#";
   double unitScale = 1;

@@ -68,7 +68,7 @@ Entry Clear(App& app) {
 Entry PassTop(App& app) {
   app.commands.Run(ToolCommand::kApplyColours, app);
   UpdateCoordFormat(app);
-  const std::size_t width = app.screen.screenMode == 1 ? 28 : 38;
+  const std::size_t width = app.screen.screenMode == kFourColourMode ? 28 : 38;
   WriteStatusAt(app, kStatusRow, app.screen.statusColumn, app.loop.statusText.substr(0, width));
   return Entry::kStepPoint;
 }

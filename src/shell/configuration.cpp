@@ -71,7 +71,7 @@ void LoadConfiguration(App& app) {
 }
 
 std::string ConfigurationLine(const App& app) {
-  const std::string letter = app.screen.screenMode == 2 ? "h" : "m";
+  const std::string letter = app.screen.screenMode == kTwoColourMode ? "h" : "m";
   const double ratioItem = 2 * app.screen.screenRatio / app.screen.screenMode;
   return letter + "," + app.settings.workspaceDrive + "," + IntItem(app.store.updateEvery) + "," +
          app.settings.drawingsDrive + "," + IntItem(app.cursor.cursorStyle) + "," +

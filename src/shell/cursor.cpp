@@ -36,7 +36,7 @@ void SetBitRows(std::vector<std::uint16_t>& store, int bits, int repeat,
 // Exclusive-or placement of a cursor image, clipped to the screen.
 void XorShape(App& app, int x, int y, const std::vector<std::uint16_t>& image) {
   Display& d = app.m.display;
-  const int pixelBits = d.mode() == 1 ? 2 : 1;
+  const int pixelBits = d.mode() == kFourColourMode ? 2 : 1;
   const int screenBits = d.width() * pixelBits;
   if (image.size() < 2 || x < 0 || y < 0 || x >= d.width() || y >= kScreenRows) return;
   // The cursor may stand where its shape would reach past the right or bottom edge.
@@ -71,7 +71,7 @@ void DrawCursorAt(App& app, int x, double yReal) {
 // A vertical line one pixel wide and a horizontal line across the screen.
 void LoadCrosshair(App& app) {
   StoreState& st = app.store;
-  if (app.screen.screenMode == 2) {
+  if (app.screen.screenMode == kTwoColourMode) {
     SetBitRows(st.cursorImage, 1, kDrawingRows, {"1"});
   } else {
     SetBitRows(st.cursorImage, 2, kDrawingRows, {"11"});
@@ -192,13 +192,14 @@ void PlaceCursor(App& app) {
 
 void ToggleCursor(App& app) {
   if (!app.macro.cursorQuiet()) DrawCursorAt(app, app.cursor.cursorX, app.cursor.cursorY);
-  app.cursor.cursorMargin = (app.cursor.cursorStyle != 2 && app.screen.screenMode == 2) ? 2 : 1;
+  const bool crosshair = CursorStyleOf(app.cursor.cursorStyle) == CursorStyle::kCrosshair;
+  app.cursor.cursorMargin = !crosshair && app.screen.screenMode == kTwoColourMode ? 2 : 1;
 }
 
 void LoadCursorShapes(App& app) {
   StoreState& st = app.store;
-  switch (app.cursor.cursorStyle) {
-    case 1:
+  switch (CursorStyleOf(app.cursor.cursorStyle)) {
+    case CursorStyle::kArrow:
       SetBitRows(st.cursorImage, 12, 1,
                  {"111111111111", "000000001111", "000000110011", "000011000011", "001100000011",
                   "110000000011"});
@@ -219,8 +220,8 @@ void SwitchResolution(App& app) {
   CursorState& c = app.cursor;
   ScreenState& s = app.screen;
   app.colour.displayOverride = 0;
-  if (s.screenMode == 1) {
-    s.screenMode = 2;
+  if (s.screenMode == kFourColourMode) {
+    s.screenMode = kTwoColourMode;
     s.screenWidth = 640;
     LoadCursorShapes(app);
     s.unitScale *= 2;
@@ -230,7 +231,7 @@ void SwitchResolution(App& app) {
     s.statusColumn = 41;
     c.stepY = c.stepX * 0.5;
   } else {
-    s.screenMode = 1;
+    s.screenMode = kFourColourMode;
     s.screenWidth = 320;
     LoadCursorShapes(app);
     s.unitScale /= 2;

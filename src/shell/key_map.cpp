@@ -466,13 +466,13 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Ext(a, scan::kPgDn); }, [](App& a) { return Move(a, 1, 1); }},
     {[](const App& a) { return Ext(a, scan::kCtrlEnd); },
      [](App& a) -> Flow {
-       a.screen.screenNumber = 2;
+       a.screen.screenNumber = kPageScreen;
        return Entry::kDiscardPoint;
      }},
     {[](const App& a) { return Ext(a, scan::kCtrlHome); }, ScreenOneOrPan},
     {[](const App& a) { return Ext(a, scan::kCtrlPgDn); }, NextScreen},
     {[](const App& a) { return Ext(a, scan::kCtrlPgUp); }, PreviousScreen},
-    {[](const App& a) { return Ext(a, scan::kAltR) && a.screen.screenMode == 1; },
+    {[](const App& a) { return Ext(a, scan::kAltR) && a.screen.screenMode == kFourColourMode; },
      [](App& a) -> Flow {
        a.loop.ioText = ExtendedKey(scan::kShiftTab);
        a.loop.keyCode = scan::kShiftTab;

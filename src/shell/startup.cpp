@@ -81,7 +81,7 @@ void SetResolution(App& app) {
     app.cursor.cursorX = app.cursor.newCursorX = app.cursor.refX = 300;
     app.screen.screenRatio *= 2;
     app.screen.statusColumn = 41;
-    app.screen.screenMode = 2;
+    app.screen.screenMode = kTwoColourMode;
   } else {
     app.screen.screenWidth = 320;
   }
@@ -118,7 +118,7 @@ void ShowSettingsSummary(App& app) {
 
 Entry StartUp(App& app, const std::string& macroName) {
   Display& d = app.m.display;
-  d.SetScreenMode(2);
+  d.SetScreenMode(kTwoColourMode);
   d.MoveTextCursor(1, 1);
   PrintLine(app, kBanner);
   app.startup.commandArgs = macroName.empty() ? "" : macroName + kCrText;

@@ -36,7 +36,7 @@ std::string_view FitRow(const Display& d, int col, std::string_view text) {
 bool GlyphsShown(const Display& d, int row, int col, std::string_view text) {
   const auto& glyphs = PcGlyphs();
   const auto& mem = d.memory().bytes();
-  const int bytesPerChar = d.mode() == 1 ? 2 : 1;
+  const int bytesPerChar = d.mode() == kFourColourMode ? 2 : 1;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     const int firstByte = (col - 1 + static_cast<int>(i)) * bytesPerChar;
@@ -55,7 +55,7 @@ bool GlyphsShown(const Display& d, int row, int col, std::string_view text) {
 }
 
 bool AlreadyShown(const Display& d, int row, int col, std::string_view text) {
-  if (d.mode() != 0) return GlyphsShown(d, row, col, text);
+  if (d.mode() != kTextMode) return GlyphsShown(d, row, col, text);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int shown = d.ReadScreenChar(row, col + static_cast<int>(i));
     if (shown != static_cast<unsigned char>(text[i])) return false;
