@@ -246,7 +246,7 @@ std::optional<Entry> BlockKey(App& app, const std::string& key) {
 
 Entry LoadAndPlace(App& app, const std::string& key) {
   if (!LoadBlock(app)) return Entry::kClearPoint;
-  if (app.screen.screenNumber == 3) return Entry::kObjectReset;
+  if (app.screen.screenNumber == kBlockScreen) return Entry::kObjectReset;
   if (key == "o") {
     app.loop.objectCommand = "a";
     ToggleCursor(app);
@@ -259,7 +259,7 @@ Entry LoadAndPlace(App& app, const std::string& key) {
 }
 
 std::optional<Entry> MenuKey(App& app, std::string key) {
-  if (key == "e" && app.screen.screenNumber == 3) key = ExtendedKey(kAltE);
+  if (key == "e" && app.screen.screenNumber == kBlockScreen) key = ExtendedKey(kAltE);
   app.loop.objectCommand = key;
   if (key == "l") return ShiftRows(app, 1);
   if (IsAlt(key, kAltL)) return ShiftRows(app, -1);

@@ -143,7 +143,7 @@ bool LoadBlock(App& app) {
   const auto& image = app.store.imageBuffer;
   app.preview.capturedWidthBits = image[0];
   app.preview.capturedHeight = image[1];
-  if (app.screen.screenNumber == 3) {
+  if (app.screen.screenNumber == kBlockScreen) {
     app.tools.blockShown = BlockShown::kCaptured;
     CancelPreview(app);
     return true;

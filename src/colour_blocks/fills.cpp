@@ -51,7 +51,7 @@ int TileWidth(const App& app) {
 
 // The stores hold the drawings of screens 1 and 2 only.
 bool OnDrawingScreen(const App& app) {
-  return app.screen.screenNumber == 1 || app.screen.screenNumber == 2;
+  return app.screen.screenNumber == kGridScreen || app.screen.screenNumber == kPageScreen;
 }
 
 // Places a block image unless it would reach past the screen.
@@ -194,7 +194,7 @@ void FillBarrier(App& app, int colour) {
 void IsolateRegion(App& app) {
   Display& d = app.m.display;
   d.DrawLine(0, kBarrierRow, app.screen.screenWidth - 1, kBarrierRow, 0);
-  if (app.screen.screenNumber == 2) {
+  if (app.screen.screenNumber == kPageScreen) {
     d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
     return;
   }

@@ -21,7 +21,7 @@ constexpr int kCellDigits = 2;
 void CaptureAsPage(App& app) {
   ScreenState& s = app.screen;
   const int kept = s.screenNumber;
-  s.screenNumber = 2;
+  s.screenNumber = kPageScreen;
   try {
     CaptureToStore(app);
   } catch (...) {
@@ -44,7 +44,7 @@ int AskWorkingLayer(App& app) {
 void RedrawQuarters(App& app) {
   app.loop.trackMode = TrackMode::kCursor;
   const int kept = app.screen.screenNumber;
-  app.screen.screenNumber = 1;
+  app.screen.screenNumber = kGridScreen;
   RedrawFromStore(app);
   app.screen.screenNumber = kept;
 }
@@ -118,7 +118,7 @@ void NextLayerCommand(App& app) {
 }
 
 void ClearPagesCommand(App& app) {
-  if (app.screen.screenNumber != 1) return;
+  if (app.screen.screenNumber != kGridScreen) return;
   const std::string& base = app.text.leading[4];
   const std::string pattern = app.settings.workspaceDrive + base + ".0??";
   app.loop.fileName = pattern;

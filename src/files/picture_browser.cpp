@@ -79,7 +79,7 @@ std::string SlotName(const std::string& list, int& p) {
 void ShowSlot(App& app, const std::string& name) {
   const std::string drive = app.settings.drawingsDrive;
   app.loop.fileName = drive + name;
-  if (app.screen.screenNumber == 3) {
+  if (app.screen.screenNumber == kBlockScreen) {
     LoadImageFile(app, app.loop.fileName);
     app.settings.lastBlockName = name;
     app.m.display.ClearScreen();

@@ -61,7 +61,7 @@ void TitleDialog(App& app) {
 }
 
 Entry SavePictureCommand(App& app) {
-  if (app.screen.screenNumber == 3) {
+  if (app.screen.screenNumber == kBlockScreen) {
     return app.commands.Run(ToolScreen::kSaveBlock, app).value_or(Entry::kDiscardPoint);
   }
   AskPictureName(app);
@@ -79,7 +79,7 @@ Entry SavePictureCommand(App& app) {
 }
 
 Entry LoadPictureCommand(App& app, bool reveal) {
-  if (app.screen.screenNumber == 3) {
+  if (app.screen.screenNumber == kBlockScreen) {
     return app.commands.Run(ToolScreen::kLoadBlock, app).value_or(Entry::kDiscardPoint);
   }
   AskPictureName(app);

@@ -129,13 +129,13 @@ void PresetImageStores(App& app) {
 
 void RedrawFromStore(App& app) {
   switch (app.screen.screenNumber) {
-    case 1:
+    case kGridScreen:
       RedrawScreen1(app);
       break;
-    case 3:
+    case kBlockScreen:
       RedrawScreen3(app);
       break;
-    case 4:
+    case kTitleScreen:
       RedrawScreen4(app);
       break;
     default:
@@ -149,16 +149,16 @@ void CaptureToStore(App& app) {
   Display& d = app.m.display;
   const int right = app.screen.screenWidth - 1;
   switch (app.screen.screenNumber) {
-    case 1:
+    case kGridScreen:
       CaptureQuarters(app);
       app.store.unsavedScreen[0] = true;
       UpdateCheck(app);
       break;
-    case 3:
+    case kBlockScreen:
       d.CaptureBlock(0, 0, right, kDrawingBottom).WriteWords(app.store.imageBuffer);
-      if (app.tools.listFree < kListOverwritten) app.tools.repeatKind = 0;
+      if (app.tools.listFree < kListOverwritten) app.tools.repeatKind = kNothingToRepeat;
       break;
-    case 4:
+    case kTitleScreen:
       d.CaptureBlock(0, 0, right, kTitleBottom).WriteWords(app.store.statusImage);
       break;
     default:
@@ -183,7 +183,7 @@ void UpdateCheck(App& app) {
 }
 
 void DrawOverlays(App& app) {
-  if (app.screen.screenNumber == 1 && app.tools.layerMark) {
+  if (app.screen.screenNumber == kGridScreen && app.tools.layerMark) {
     app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
     app.screen.originX = 0;
     app.screen.originY = 0;
@@ -198,7 +198,7 @@ void WriteWorkspaceCopies(App& app) {
   if (d.mode() != app.screen.screenMode) d.SetScreenMode(app.screen.screenMode);
   const int shown = app.screen.screenNumber;
   try {
-    for (int screen = 1; screen <= 2; ++screen) {
+    for (int screen = kGridScreen; screen <= kPageScreen; ++screen) {
       if (!app.store.unsavedScreen[screen - 1]) continue;
       app.screen.screenNumber = screen;
       d.ClearScreen();
@@ -216,7 +216,7 @@ void WriteWorkspaceCopies(App& app) {
 namespace {
 
 bool IsWorkspacePicture(App& app, const std::filesystem::path& host) {
-  for (int screen = 1; screen <= 2; ++screen) {
+  for (int screen = kGridScreen; screen <= kPageScreen; ++screen) {
     std::error_code ec;
     if (std::filesystem::equivalent(host, app.m.files.HostPath(WorkspacePictureName(app, screen)),
                                     ec)) {
@@ -248,11 +248,11 @@ std::optional<std::filesystem::file_time_type> LastPictureTime(App& app) {
 std::string NewerWorkspaceNote(App& app) {
   const auto lastPicture = LastPictureTime(app);
   std::string keys;
-  for (int screen = 1; screen <= 2; ++screen) {
+  for (int screen = kGridScreen; screen <= kPageScreen; ++screen) {
     const auto t = WriteTime(app, WorkspacePictureName(app, screen));
     if (!t || (lastPicture && *t <= *lastPicture)) continue;
     keys += std::string(keys.empty() ? "" : ", ") +
-            (screen == 1 ? "F8 w (screen 1)" : "F8 W (screen 2)");
+            (screen == kGridScreen ? "F8 w (screen 1)" : "F8 W (screen 2)");
   }
   if (keys.empty()) return {};
   return "Workspace copies newer than your last picture: " + keys;

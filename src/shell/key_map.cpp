@@ -348,27 +348,27 @@ Flow ExtendedAboveF8(App& app) {
 }
 
 Flow NextScreen(App& app) {
-  app.screen.screenNumber = app.screen.screenNumber % 4 + 1;
+  app.screen.screenNumber = app.screen.screenNumber % kScreens + 1;
   return Entry::kDiscardPoint;
 }
 
 Flow PreviousScreen(App& app) {
-  app.screen.screenNumber = std::max(app.screen.screenNumber - 1, 1);
+  app.screen.screenNumber = std::max(app.screen.screenNumber - 1, kGridScreen);
   return Entry::kDiscardPoint;
 }
 
 Flow ScreenOneOrPan(App& app) {
-  if (app.screen.screenNumber == 1) {
+  if (app.screen.screenNumber == kGridScreen) {
     app.commands.Run(ToolCommand::kPan, app);
   } else {
-    app.screen.screenNumber = 1;
+    app.screen.screenNumber = kGridScreen;
   }
   return Entry::kDiscardPoint;
 }
 
 Flow NextCursorStyle(App& app) {
   ToggleCursor(app);
-  app.cursor.cursorStyle = (app.cursor.cursorStyle + 1) % 3;
+  app.cursor.cursorStyle = (app.cursor.cursorStyle + 1) % kCursorStyles;
   LoadCursorShapes(app);
   ToggleCursor(app);
   return Entry::kDatePoint;
@@ -547,8 +547,8 @@ const std::array<KeyRow, 72> kRows{{
        a.tools.layerLabel = true;
        return Entry::kDiscardPoint;
      }},
-    {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == 1; }, Layers},
-    {[](const App& a) { return Is(a, "\x0c") && a.screen.screenNumber == 1; },
+    {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == kGridScreen; }, Layers},
+    {[](const App& a) { return Is(a, "\x0c") && a.screen.screenNumber == kGridScreen; },
      [](App& a) { return Then<Entry::kDiscardPoint>(a, ToolCommand::kNextLayer); }},
     {[](const App& a) { return Is(a, kEscText); }, Halt},
     {[](const App& a) { return Is(a, "\x13"); }, Settings},
@@ -564,12 +564,12 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return SlashOrBlank(a) && Idle(a); },
      [](App& a) -> Flow { return MenuNumberQuestion(a); }},
     {[](const App& a) { return Is(a, "g") && Idle(a); }, Grid},
-    {[](const App& a) { return Is(a, "s") && Idle(a) && a.tools.pathKind == 0; },
+    {[](const App& a) { return Is(a, "s") && Idle(a) && a.tools.pathKind == PathKind::kNone; },
      [](App& a) { return DrawingAlone(a, false); }},
     {[](const App& a) { return Is(a, "S") && Idle(a); },
      [](App& a) { return DrawingAlone(a, true); }},
     {[](const App& a) { return (Is(a, "u") || Is(a, "U")) && Idle(a); },
-     [](App& a) { return StoreOnScreen(a, Is(a, "u") ? 1 : 2); }},
+     [](App& a) { return StoreOnScreen(a, Is(a, "u") ? kGridScreen : kPageScreen); }},
     {[](const App& a) { return Is(a, "k") && a.loop.trackMode == TrackMode::kBlockDrag; },
      [](App& a) { return Then<Entry::kKeyPoint>(a, ToolCommand::kStampBlock); }},
     {[](const App& a) { return Is(a, "k") && !Idle(a); },

@@ -150,15 +150,15 @@ void ShowScreenLabel(App& app) {
   const ScreenState& s = app.screen;
   const ToolFlags& t = app.tools;
   std::string label(1, HexDigit(s.screenNumber));
-  if (s.screenNumber == 1) {
+  if (s.screenNumber == kGridScreen) {
     if (!t.layerLabel) {
       label += std::string(" PG") + HexDigit(t.windowCol) + HexDigit(t.windowRow);
     } else {
       label += "L" + NumberText(t.currentLayer) + (t.layerMark ? "*" : "");
     }
-  } else if (s.screenNumber == 3) {
+  } else if (s.screenNumber == kBlockScreen) {
     label = " F7";
-  } else if (s.screenNumber == 4) {
+  } else if (s.screenNumber == kTitleScreen) {
     label = " Title";
   }
   app.screen.screenLabel = label;
