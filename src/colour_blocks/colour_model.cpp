@@ -51,7 +51,7 @@ char HexDigit(int v) {
 
 // Panel shown: the drawing and the panel are redrawn; otherwise straight back to the loop.
 Entry AfterPaletteChange(const App& app) {
-  return app.screen.menuShown == 1 ? Entry::kDiscardPoint : Entry::kClearPoint;
+  return app.screen.panelShown() ? Entry::kDiscardPoint : Entry::kClearPoint;
 }
 
 void SetBackgroundAndPalette(App& app) {

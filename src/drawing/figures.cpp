@@ -241,7 +241,7 @@ Entry StippleCommand(App& app) {
   l.trackMode = TrackMode::kCursor;
   app.tools.shapeStep = Step::kNone;
   // With no panel to wipe it, the rubber rectangle is still on the drawing.
-  const bool panel = app.screen.menuShown == 1 && app.tools.pathKind == 0;
+  const bool panel = app.screen.panelShown() && app.tools.pathKind == PathKind::kNone;
   MenuSelect(app);
   app.figures.stippleSpacing = SpacingFor(l.ioText);
   SetSecondCorner(app);

@@ -102,10 +102,11 @@ struct ScreenState {
   double originY = 0;
   int clockPosition = 0;
   int datePosition = 0;
-  int menuShown = 1;   // 1 while the menu panel shows at the left
+  int menuShown = kPanelShown;
   int hPosition = 45;  // horizontal position of the picture (adapter register 2)
   bool hPositionChanged = false;
   int monoDisplay = 0;
+  bool panelShown() const { return menuShown == kPanelShown; }
 };
 
 struct ColourState {

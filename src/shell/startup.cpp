@@ -49,7 +49,7 @@ void UseFallbackConfiguration(App& app) {
   app.settings.modeLetter = "m";
   app.store.updateEvery = 1;
   app.screen.screenRatio = 1;
-  app.screen.menuShown = 0;
+  app.screen.menuShown = kPanelHidden;
   app.settings.workspaceDrive.clear();
   app.settings.drawingsDrive.clear();
 }
