@@ -147,7 +147,7 @@ const std::array<FieldRow, 18>& Fields() {
        }},
       {[](App& a, Form&, const std::string& t) { a.cursor.cursorStyle = IntValue(t); },
        [](App& a, Form&) {
-         a.cursor.cursorStyle %= 3;
+         a.cursor.cursorStyle %= kCursorStyles;
          return NumberText(a.cursor.cursorStyle);
        }},
       {[](App& a, Form&, const std::string& t) { a.settings.dotRepeat = IntValue(t); },

@@ -43,6 +43,18 @@ inline constexpr double kPiValue = 3.141592;
 inline constexpr double kTwoPi = 2 * kPiValue;
 inline constexpr double kDegPerRadian = 180 / kPiValue;
 
+// The cursor shapes, in the order Alt-C steps through them.
+enum class CursorStyle : int { kDot = 0, kArrow = 1, kCrosshair = 2 };
+inline constexpr int kCursorStyles = 3;
+
+// The shape a stored style number draws: the settings keep the number as typed,
+// and a number that names no style draws the dot.
+constexpr CursorStyle CursorStyleOf(int stored) {
+  const auto style = static_cast<CursorStyle>(stored);
+  return style == CursorStyle::kArrow || style == CursorStyle::kCrosshair ? style
+                                                                          : CursorStyle::kDot;
+}
+
 // Cursor, points, steps (the command loop's own state).
 struct CursorState {
   int cursorX = 150;

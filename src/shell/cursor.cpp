@@ -50,19 +50,19 @@ void DrawCursorAt(App& app, int x, double yReal) {
   const int y = RoundToInt(yReal);
   const int mode = app.screen.screenMode;
   const StoreState& st = app.store;
-  switch (app.cursor.cursorStyle) {
-    case 1:
+  switch (CursorStyleOf(app.cursor.cursorStyle)) {
+    case CursorStyle::kArrow:
       if (x < app.screen.screenWidth - 7 * mode) {
         XorShape(app, x, y, st.cursorImage2);
       } else {
         XorShape(app, x - 5 * mode, y, st.cursorImage);
       }
       break;
-    case 2:
+    case CursorStyle::kCrosshair:
       XorShape(app, 0, y, st.cursorImage2);
       XorShape(app, x, 0, st.cursorImage);
       break;
-    default:
+    case CursorStyle::kDot:
       XorShape(app, x, y, st.cursorImage);
       break;
   }
@@ -207,10 +207,10 @@ void LoadCursorShapes(App& app) {
                  {"111111111111", "111100000000", "110011000000", "110000110000", "110000001100",
                   "110000000011"});
       break;
-    case 2:
+    case CursorStyle::kCrosshair:
       LoadCrosshair(app);
       break;
-    default:
+    case CursorStyle::kDot:
       SetBitRows(st.cursorImage, 2, 1, {"11", "11"});
       break;
   }
