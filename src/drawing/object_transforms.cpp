@@ -183,7 +183,7 @@ void BuildPointList(App& app) {
     --t.chunkCount;
     return;
   }
-  app.tools.repeatKind = 1;
+  app.tools.repeatKind = kListInBufferOnly;
   SetListWord(Buffer(app), kListEndWord, app.tools.listFree);
   if (app.tools.listFree < m) BlockGone(app);
 }
@@ -261,7 +261,7 @@ Entry ZoomObjectCommand(App& app) {
 
 Entry RepeatTransformCommand(App& app) {
   AskSteps(app);
-  if (app.tools.repeatKind > 0) {
+  if (app.tools.repeatKind > kNothingToRepeat) {  // the last was a rotation
     AskAngle(app);
     RotateList(app);
   } else {

@@ -111,7 +111,7 @@ std::optional<Entry> StartObject(App& app, std::string& key) {
     key = "a";
     app.tools.repeatKind = -app.tools.repeatKind;
   }
-  if (key == "a" && app.tools.repeatKind != 0) return RepeatTransformCommand(app);
+  if (key == "a" && app.tools.repeatKind != kNothingToRepeat) return RepeatTransformCommand(app);
   return std::nullopt;
 }
 

@@ -329,8 +329,23 @@ enum class BlockShown {
   kCirclePending = 6,  // a circle clearing waits for its radius
 };
 
+// The path being recorded (tool menu 6): which key of the menu started it.
+enum class PathKind {
+  kNone = 0,
+  kLines = 1,      // "l"
+  kDots = 3,       // "d"
+  kParallels = 4,  // "p"
+  kFanLines = 5,   // "s"
+};
+
 // The grid over the drawing ("g" dots, Alt-G lines).
 enum class GridKind { kNone, kDots, kLines };
+
+// Values of repeatKind with a meaning of their own. Otherwise it is the chunk
+// count of the point list that "a" transforms again: positive after a rotation,
+// negative after a zoom.
+inline constexpr int kNothingToRepeat = 0;
+inline constexpr int kListInBufferOnly = 1;  // one chunk, held in imageBuffer alone
 
 // State of the tool subsystems that the shell reads or resets (halt, refresh, labels).
 struct ToolFlags {
@@ -347,14 +362,14 @@ struct ToolFlags {
   ShapeStep shapeStep = ShapeStep::kNone;
   FigureStage figureStage = FigureStage::kNone;
   ShadeStep shadeStep = ShadeStep::kNone;
-  int pathKind = 0;
+  PathKind pathKind = PathKind::kNone;
   int pathCount = 0;
   std::string pathKey;
   int penUp = 0;
   int stampContinues = 0;
   int sheetLoaded = 0;
   BlockShown blockShown = BlockShown::kNone;
-  int repeatKind = 0;
+  int repeatKind = kNothingToRepeat;
   int listFree = 9000;
   // Points of the path or spline being recorded; the loop's Backspace takes one back.
   std::array<int, 201> pathX{};

@@ -65,7 +65,7 @@ TEST_F(ObjectTransformTest, ListHoldsColourRowAndPixelEntries) {
     EXPECT_EQ(ListWord(w, kListTop - static_cast<int>(i)), expected[i]) << i;
   }
   EXPECT_EQ(ListWord(w, kListEndWord), kListTop - 6);
-  EXPECT_EQ(app->tools.repeatKind, 1);
+  EXPECT_EQ(app->tools.repeatKind, kListInBufferOnly);
   EXPECT_EQ(app->tools.blockShown,
             BlockShown::kCaptured);  // a short list leaves the block image alone
   EXPECT_EQ(Pixel(12, 5), 1);        // "n": the object stays
@@ -149,7 +149,7 @@ TEST_F(ObjectTransformTest, RepeatTurnsTheSameListAgainAndAltASwitchesToZoom) {
   TypeLine(".5");
   ASSERT_EQ(TransformMenu(*app), Entry::kAfterCommand);
   EXPECT_EQ(Pixel(120, 100), 1);
-  EXPECT_EQ(app->tools.repeatKind, -1);
+  EXPECT_EQ(app->tools.repeatKind, -kListInBufferOnly);
 }
 
 TEST_F(ObjectTransformTest, QuarterTurnTakesTheSquareAboutItsCentre) {

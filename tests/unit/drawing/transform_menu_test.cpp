@@ -89,7 +89,7 @@ TEST_F(TransformMenuTest, AltVAsksTheValueAndShowsTheRandomDefault) {
 }
 
 TEST_F(TransformMenuTest, RepeatWithNothingToRepeatBringsTheMenuBack) {
-  app->tools.repeatKind = 0;
+  app->tools.repeatKind = kNothingToRepeat;
   Keep();
   Press({"a", "v"});
   ASSERT_EQ(TransformMenu(*app), Entry::kAfterCommand);

@@ -109,7 +109,7 @@ TEST_F(DrawingStoreTest, Screen3CaptureEndsARepeatWhoseListItOverwrote) {
   EXPECT_EQ(app->tools.repeatKind, 4);
   app->tools.listFree = 7689;
   CaptureToStore(*app);
-  EXPECT_EQ(app->tools.repeatKind, 0);
+  EXPECT_EQ(app->tools.repeatKind, kNothingToRepeat);
 }
 
 TEST_F(DrawingStoreTest, Screen4KeepsTheTitleRowsWithTheMarker) {
