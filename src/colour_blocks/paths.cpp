@@ -42,16 +42,16 @@ int StoredY(const App& app, int i) {
   return app.tools.pathY[At(i)] % kColourUnit;
 }
 
-int KindOf(char lower) {
+PathKind KindOf(char lower) {
   switch (lower) {
     case 'l':
-      return kLine;
+      return PathKind::kLines;
     case 'd':
-      return kDot;
+      return PathKind::kDots;
     case 'p':
-      return kParallel;
+      return PathKind::kParallels;
     default:
-      return kSecondLast;
+      return PathKind::kFanLines;
   }
 }
 
@@ -105,7 +105,7 @@ void DrawPathSegment(App& app, int i, int px, double py, double f) {
 void EndRecording(App& app) {
   DrawPath(app);
   app.tools.pathCount = 0;
-  app.tools.pathKind = kNoKind;
+  app.tools.pathKind = PathKind::kNone;
 }
 
 // A point from the ones before it, once more than three are recorded: "p" completes the
@@ -245,7 +245,7 @@ Entry SavePath(App& app) {
   file.y = t.pathY;
   ReplaceDosFile(app.m.files, app.loop.fileName, file.Encode());
   t.pathCount = 0;
-  t.pathKind = kNoKind;
+  t.pathKind = PathKind::kNone;
   return Entry::kAfterCommand;
 }
 
@@ -320,7 +320,7 @@ Entry PathMenu(App& app) {
       return PathKey(app, key);
     }
     if (key == "e" || key == "E" || key == kCtrlE) return EndKey(app, key);
-    if (app.tools.pathKind != kNoKind) continue;
+    if (app.tools.pathKind != PathKind::kNone) continue;
     if (const auto next = OtherKey(app, key)) return *next;
   }
 }
