@@ -1,5 +1,6 @@
 #include "shell/menus.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +29,16 @@ constexpr int kBlinkMs = 250;
 constexpr int kPanelBottom = 82;
 constexpr int kStripRows = 4;
 constexpr int kTextStripsBottom = 76;
-// Key-kind markers, indexed by markerKind: capital, control key, extended key.
-constexpr std::string_view kMarkers = " SCA";
+struct VariantMarker {
+  KeyVariant variant;
+  char marker;
+};
+// In the order the arrow keys offer them.
+constexpr std::array<VariantMarker, 3> kMarkers = {{
+    {KeyVariant::kCapital, 'S'},
+    {KeyVariant::kControl, 'C'},
+    {KeyVariant::kExtended, 'A'},
+}};
 constexpr int kItemShown = 19;
 
 int MarkerColumn(const App& app) {
@@ -74,7 +83,7 @@ bool ShowMenu(App& app) {
     DrawPanelLines(app, lines);
   }
   l.choiceIndex = 0;
-  l.markerKind = 0;
+  l.markerKind = KeyVariant::kLetter;
   app.tools.lastFill = FillKind::kNone;
   if (!app.macro.statusQuiet()) {
     ClearStatusField(app);
@@ -112,7 +121,7 @@ void ShowItem(App& app) {
   LoopState& l = app.loop;
   const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
   std::string shown = MenuItemText(app, l.activeMenu, l.choiceIndex);
-  if (l.markerKind > 0) shown += " " + VariantText(line) + std::string(8, ' ');
+  if (l.markerKind != KeyVariant::kLetter) shown += " " + VariantText(line) + std::string(8, ' ');
   WriteStatus(app, ItemColumn(app), std::string_view(shown).substr(0, kItemShown));
   l.fileName = line.substr(0, 1);
   l.loopIndex = LetterColumn(app, l.fileName);
@@ -120,10 +129,11 @@ void ShowItem(App& app) {
 
 // The next key kind the item offers; false once S, C and A are used up.
 bool NextKeyKind(App& app, const std::string& line) {
-  int& kind = app.loop.markerKind;
-  while (++kind < 4) {
-    if (line.find(kMarkers[kind]) == std::string::npos) continue;
-    WriteStatus(app, MarkerColumn(app), kMarkers.substr(kind, 1));
+  KeyVariant& kind = app.loop.markerKind;
+  for (const auto& [variant, marker] : kMarkers) {
+    if (variant <= kind || line.find(marker) == std::string::npos) continue;
+    kind = variant;
+    WriteStatus(app, MarkerColumn(app), std::string(1, marker));
     return true;
   }
   WriteStatus(app, MarkerColumn(app), " ");
@@ -207,18 +217,19 @@ std::string ItemKey(const App& app) {
   if (l.fileName.empty()) return kCrText;
   const char letter = l.fileName[0];
   switch (l.markerKind) {
-    case 1:
+    case KeyVariant::kCapital:
       return std::string(1, static_cast<char>(letter - 32));
-    case 2:
+    case KeyVariant::kControl:
       return std::string(1, static_cast<char>(letter - 96));
-    case 3: {
+    case KeyVariant::kExtended: {
       const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
       const auto from = line.size() < 2 ? 0 : line.size() - 2;
       return ExtendedKey(WholePart(NumberValue(line.substr(from))));
     }
-    default:
-      return l.fileName;
+    case KeyVariant::kLetter:
+      break;
   }
+  return l.fileName;
 }
 
 // The selector ends: the drawing comes back and the key goes to the menu's handler.
