@@ -32,23 +32,23 @@ void ByColumn(std::vector<std::uint16_t>& order, int c) {
 std::vector<std::uint16_t> RevealOrder(int effect) {
   std::vector<std::uint16_t> order;
   order.reserve(kVideoBytes);
-  switch (effect) {
-    case 1:
+  switch (static_cast<Reveal>(effect)) {
+    case Reveal::kDissolve:
       for (int step = 0, k = 0; step < static_cast<int>(kVideoBytes); ++step) {
         order.push_back(static_cast<std::uint16_t>(k));
         k = (k + kDissolveStep) % static_cast<int>(kVideoBytes);
       }
       break;
-    case 2:
+    case Reveal::kTopDown:
       for (int i = 0; i < kBankBytes; ++i) BothBanks(order, i);
       break;
-    case 3:
+    case Reveal::kBottomUp:
       for (int i = kBankBytes - 1; i >= 0; --i) BothBanks(order, i);
       break;
-    case 4:
+    case Reveal::kLeftToRight:
       for (int c = 0; c < kBytesPerRow; ++c) ByColumn(order, c);
       break;
-    case 5:
+    case Reveal::kRightToLeft:
       for (int c = kBytesPerRow - 1; c >= 0; --c) ByColumn(order, c);
       break;
     default:

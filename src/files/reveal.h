@@ -10,6 +10,14 @@ namespace tess {
 
 struct App;
 
+// The effects by the number the user types for them.
+enum class Reveal : int {
+  kDissolve = 1,
+  kTopDown = 2,
+  kBottomUp = 3,
+  kLeftToRight = 4,
+  kRightToLeft = 5,
+};
 inline constexpr int kRevealEffects = 5;
 
 // Offsets of video memory in the order effect 1-5 copies them: every offset
