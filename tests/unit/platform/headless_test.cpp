@@ -6,7 +6,9 @@
 
 #include "platform/errors.h"
 #include "platform/headless_frontend.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/scan_codes.h"
 #include "temp_dir.h"
 
 namespace tess {
@@ -44,9 +46,10 @@ class HeadlessTest : public ::testing::Test {
 };
 
 TEST_F(HeadlessTest, TypesKeysInOrderThenExitsWithStatus3) {
-  HeadlessFrontend fe(KeyFile("\0H|2\r\nab|2\r\n\r|1\r\n"s));
+  HeadlessFrontend fe(KeyFile(ExtendedKey(scan::kUp) + "|2\r\nab|2\r\n\r|1\r\n"));
   int status = -1;
-  const std::vector<std::string> expected = {"\0H"s, "\0H"s, "a", "b", "a", "b", "\r"};
+  const std::string up = ExtendedKey(scan::kUp);
+  const std::vector<std::string> expected = {up, up, "a", "b", "a", "b", "\r"};
   EXPECT_EQ(TypedKeys(fe, status), expected);
   EXPECT_EQ(status, 3);
 }

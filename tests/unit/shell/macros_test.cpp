@@ -78,7 +78,7 @@ TEST_F(MacroTest, RecordedSessionWritesRunLengthRecords) {
   TypeLine("REC");
   Press({Ext(kRight), Ext(kRight), Ext(kRight), "m", Ext(kAltK), "e"});
   EXPECT_EQ(RunLoopUntilIdle(Entry::kRefreshPoint), 3);
-  EXPECT_EQ(FileBytes("REC.MAC"), "\0M|3\r\nm|1\r\n\0%|1\r\ne|1\r\n"s);
+  EXPECT_EQ(FileBytes("REC.MAC"), Ext(kRight) + "|3\r\nm|1\r\n" + Ext(kAltK) + "|1\r\ne|1\r\n");
   EXPECT_EQ(app->cursor.cursorX, 153);  // acceleration is off while recording
   EXPECT_EQ(app->macro.macroRecording, 0);
   EXPECT_EQ(app->macro.macroDefaultName, "REC");
@@ -91,7 +91,7 @@ TEST_F(MacroTest, RecorderEscapesBarAndCtrlZ) {
   };
   const std::vector<Case> cases = {
       // "|" is stored as Left, so it folds into a run of Left presses.
-      {{"|", Ext(kLeft), "|", "a"}, "\0K|3\r\na|1\r\n"s},
+      {{"|", Ext(kLeft), "|", "a"}, Ext(kLeft) + "|3\r\na|1\r\n"},
       {{"\x1a", "\x1a", "a"}, "\x11|2\r\na|1\r\n"},
       {{"25", "25", "x"}, "25|2\r\nx|1\r\n"},
       {{""}, "|1\r\n"},
@@ -134,9 +134,9 @@ TEST_F(MacroTest, MalformedFilesPlayToTheirEnd) {
     std::vector<std::string> entries;
   };
   const std::vector<Case> cases = {
-      {"\0M|"s, {Ext(kRight)}},          // cut after the bar: played once
-      {"abc", {}},                       // cut inside the key
-      {"ab\r\ncd|2\r\n", {"cd", "cd"}},  // a line with no bar is no record
+      {Ext(kRight) + "|", {Ext(kRight)}},  // cut after the bar: played once
+      {"abc", {}},                         // cut inside the key
+      {"ab\r\ncd|2\r\n", {"cd", "cd"}},    // a line with no bar is no record
       {"\0\0\0|1\r\ny|1\r\n"s, {std::string(3, '\0'), "y"}},
       {"|2\r\n", {"", ""}},
       {"longer than any key|1\r\n", {"longer than any key"}},
@@ -187,7 +187,7 @@ class QuietPlaybackTest
 
 TEST_P(QuietPlaybackTest, StatusAndCursorFollowTheLevel) {
   const auto& [star, readout, cursor] = GetParam();
-  StartPlaying("Q.MAC", star + "\0M|1\r\n"s);
+  StartPlaying("Q.MAC", star + Ext(kRight) + "|1\r\n");
   Entry next = Entry::kRefreshPoint;
   for (int step = 0; step < 20 && app->cursor.cursorX != 151; ++step) next = RunEntry(*app, next);
   EXPECT_EQ(app->cursor.cursorX, 151);
