@@ -63,7 +63,7 @@ void PlayMacro(long records) {
   app.loop.ioText = "r";
   tess::StartMacro(app);
   long played = 0;
-  while (!tess::NextMacroEntry(app).empty() || app.macro.macroPlayLevel != 0) ++played;
+  while (!tess::NextMacroEntry(app).empty() || app.macro.playing()) ++played;
   if (played != records) std::fprintf(stderr, "played %ld of %ld\n", played, records);
 }
 

@@ -7,14 +7,10 @@
 #include "platform/scan_codes.h"
 #include "shell/positions.h"
 
-namespace {
-constexpr int kPositionsExtension = 9;  // of the text table
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tess::fuzz::FreshFolder();
   tess::fuzz::FuzzApp f;
-  tess::fuzz::WriteFile("TESSARY." + f.app().text.extension(kPositionsExtension),
+  tess::fuzz::WriteFile("TESSARY." + f.app().text.extension(tess::Extension::kPositions),
                         tess::fuzz::Bytes(data, size));
   for (int code = tess::scan::kAlt1; code <= tess::scan::kAlt0; ++code) {
     f.app().loop.keyCode = code;
