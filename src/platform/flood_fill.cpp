@@ -1,5 +1,7 @@
 // Flood fills: a scanline fill with an explicit stack of seeds.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +26,12 @@ struct Seed {
 class RegionWalk {
  public:
   RegionWalk(const Surface& s, int border)
-      : s_(s), border_(border), visited_(static_cast<std::size_t>(s.width) * raster::kScreenRows) {}
+      : s_(s),
+        border_(border),
+        perByte_(8 / s.bits),
+        visited_(static_cast<std::size_t>(s.width) * raster::kScreenRows) {
+    for (int b = 0; b < 256; ++b) borderFree_[b] = NoBorderPixel(b);
+  }
 
   template <class PaintRun>
   void Run(int x, int y, PaintRun paint) {
@@ -34,10 +41,8 @@ class RegionWalk {
       const Seed seed = stack_.back();
       stack_.pop_back();
       if (!Open(seed.x, seed.y)) continue;
-      int x1 = seed.x;
-      int x2 = seed.x;
-      while (x1 > 0 && Open(x1 - 1, seed.y)) --x1;
-      while (x2 < s_.width - 1 && Open(x2 + 1, seed.y)) ++x2;
+      const int x1 = RunStart(seed.x, seed.y);
+      const int x2 = RunEnd(seed.x, seed.y);
       Mark(seed.y, x1, x2);
       paint(seed.y, x1, x2);
       if (seed.y > 0) PushRuns(seed.y - 1, x1, x2);
@@ -49,22 +54,80 @@ class RegionWalk {
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * s_.width + x; }
   bool Open(int x, int y) const { return !visited_[Index(x, y)] && s_.Get(x, y) != border_; }
 
-  void Mark(int y, int x1, int x2) {
-    for (int x = x1; x <= x2; ++x) visited_[Index(x, y)] = 1;
+  bool NoBorderPixel(int byte) const {
+    for (int shift = 0; shift < 8; shift += s_.bits) {
+      if (((byte >> shift) & s_.mask) == border_) return false;
+    }
+    return true;
   }
 
-  // One seed for every open run of row y that touches x1..x2.
+  // The pixels of a whole video byte, from x (a multiple of perByte_), are tested at
+  // once: all open, or all visited. Either answer gives what the pixels one by one give.
+  bool ByteOpen(int x, int y) const {
+    const std::uint8_t byte = s_.bytes[RowOffset(y) + x / perByte_];
+    return borderFree_[byte] && AllMarks(x, y, 0);
+  }
+  bool ByteVisited(int x, int y) const { return AllMarks(x, y, 1); }
+  bool AllMarks(int x, int y, std::uint8_t mark) const {
+    const std::uint8_t* m = &visited_[Index(x, y)];
+    for (int i = 0; i < perByte_; ++i) {
+      if (m[i] != mark) return false;
+    }
+    return true;
+  }
+  bool WholeByteAt(int x) const { return x % perByte_ == 0 && x + perByte_ <= s_.width; }
+
+  int RunStart(int x, int y) const {
+    while (x > 0) {
+      if (x % perByte_ == 0 && x >= perByte_ && ByteOpen(x - perByte_, y)) {
+        x -= perByte_;
+      } else if (Open(x - 1, y)) {
+        --x;
+      } else {
+        break;
+      }
+    }
+    return x;
+  }
+
+  int RunEnd(int x, int y) const {
+    while (x < s_.width - 1) {
+      if (WholeByteAt(x + 1) && ByteOpen(x + 1, y)) {
+        x += perByte_;
+      } else if (Open(x + 1, y)) {
+        ++x;
+      } else {
+        break;
+      }
+    }
+    return x;
+  }
+
+  void Mark(int y, int x1, int x2) {
+    std::memset(&visited_[Index(x1, y)], 1, static_cast<std::size_t>(x2 - x1 + 1));
+  }
+
+  // One seed for every open run of row y that touches x1..x2. A whole byte that only
+  // continues the state (open within a run, visited outside one) is passed at once.
   void PushRuns(int y, int x1, int x2) {
     bool inRun = false;
-    for (int x = x1; x <= x2; ++x) {
+    for (int x = x1; x <= x2;) {
+      if (WholeByteAt(x) && x + perByte_ - 1 <= x2 &&
+          (inRun ? ByteOpen(x, y) : ByteVisited(x, y))) {
+        x += perByte_;
+        continue;
+      }
       const bool open = Open(x, y);
       if (open && !inRun) stack_.push_back({x, y});
       inRun = open;
+      ++x;
     }
   }
 
   const Surface& s_;
   int border_;
+  int perByte_;  // pixels a video byte
+  std::array<bool, 256> borderFree_{};
   std::vector<std::uint8_t> visited_;
   std::vector<Seed> stack_;
 };

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,50 @@ TEST_P(RasterTest, FloodFillStopsAtTheBorderEvenAtDiagonalSteps) {
   d.FloodFill(100, 60);  // a start on the border does nothing
   EXPECT_EQ(CountLit(), filled);
   EXPECT_GT(filled, outline);
+}
+
+// The fill's whole-byte scanning must paint exactly the 4-connected region a
+// pixel-by-pixel walk finds, whatever the shapes and colours around it.
+TEST_P(RasterTest, FloodFillPaintsTheRegionAPixelWalkFinds) {
+  std::mt19937 random(18);
+  const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+  for (int round = 0; round < 12; ++round) {
+    d.ClearScreen();
+    for (int shape = 0; shape < 25; ++shape) {
+      const int x = pick(W()), y = pick(200), colour = pick(Hi() + 1);
+      if (shape % 3 == 0) {
+        d.DrawEllipse(x, y, 4 + pick(60), colour);
+      } else {
+        d.DrawLine(x, y, pick(W()), pick(200), colour,
+                   shape % 3 == 1 ? BoxForm::kBox : BoxForm::kLine);
+      }
+    }
+    const int border = pick(Hi() + 1);
+    const int paint = pick(Hi() + 1);
+    const int sx = pick(W()), sy = pick(200);
+    std::vector<char> region(static_cast<std::size_t>(W()) * 200, 0);
+    std::vector<std::pair<int, int>> todo;
+    if (d.ReadPoint(sx, sy) != border) todo.push_back({sx, sy});
+    while (!todo.empty()) {
+      const auto [x, y] = todo.back();
+      todo.pop_back();
+      if (x < 0 || x >= W() || y < 0 || y >= 200) continue;
+      char& seen = region[static_cast<std::size_t>(y) * W() + x];
+      if (seen || d.ReadPoint(x, y) == border) continue;
+      seen = 1;
+      todo.insert(todo.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+    }
+    std::vector<int> expected;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < W(); ++x)
+        expected.push_back(region[static_cast<std::size_t>(y) * W() + x] ? paint
+                                                                         : d.ReadPoint(x, y));
+    d.FloodFill(sx, sy, paint, border);
+    std::vector<int> got;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < W(); ++x) got.push_back(d.ReadPoint(x, y));
+    ASSERT_EQ(got, expected) << "round " << round;
+  }
 }
 
 TEST(RasterFill, FillPaintsOverPixelsOfThePaintColourAndEnds) {
