@@ -14,6 +14,7 @@
 #include "platform/machine.h"
 #include "platform/memory_image.h"
 #include "platform/quit_request.h"
+#include "platform/safe_write.h"
 #include "platform/window_module.h"
 #include "shell/command_loop.h"
 #include "shell/drawing_store.h"
@@ -137,6 +138,7 @@ int Run(const tess::Options& options) {
   app.startup.macroHostPath = HostMacroPath(options.macro);
   frontend->FollowTitle([&app] { return tess::WindowTitle(app); });
   const int status = RunProgram(app, options.macro);
+  tess::SyncBatchedReplacements();  // the workspace copies outlive the run
   try {
     WriteOutputs(options, machine);
   } catch (const std::exception& e) {

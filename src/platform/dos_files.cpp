@@ -246,6 +246,11 @@ void DosFiles::OpenPrinter(int number) {
   open_[number] = std::move(state);
 }
 
+void DosFiles::BatchSync(int number) {
+  OpenFileState& state = Get(number);
+  if (state.replacement) state.replacement->SetSyncPolicy(SyncPolicy::kBatched);
+}
+
 void DosFiles::CloseFile(int number) {
   const auto it = open_.find(number);
   if (it == open_.end()) return;

@@ -83,6 +83,9 @@ class DosFiles {
   // a failure there raises the error and keeps the old file.
   // Closing the printer waits for a printer command: one that failed is kind 25.
   void CloseFile(int number);
+  // A file opened kOutput that is one of the program's own recovery copies: its
+  // replacement is flushed to the disk in batches (platform/safe_write.h).
+  void BatchSync(int number);
   // Closes every file; a failing replacement keeps its old file, silently.
   void CloseAll();
   // Closes every file without putting any new output in place: the old files stay.

@@ -8,16 +8,29 @@
 // temporary is removed, the old file stays byte for byte, and a DosError of the
 // fitting kind (disk full, write protected, ...) is raised for the error table.
 //
+// The program's own recovery copies, rewritten every few commands, may take
+// SyncPolicy::kBatched: the rename stays atomic, but while copies follow each other
+// quickly only one in every kBatchWindow is flushed first; the others are flushed by
+// SyncBatchedReplacements (at the program's end) or with the next flushed one. A
+// batched copy whose file already holds its bytes is not written again.
+//
 // A whole file at once:         ReplaceFile(path, bytes);
 // A file written piece by piece: FileReplacement out(path); out.Write(...); ...; out.Commit();
 // (DosFiles' OpenMode::kOutput does the second for numbered files: the old file is
 // replaced at CloseFile/CloseAll; a file never closed leaves the old one.)
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tess {
+
+enum class SyncPolicy { kEveryFile, kBatched };
+
+// Longest time a batched replacement waits unflushed while the program runs.
+inline constexpr std::chrono::seconds kBatchWindow{2};
 
 class FileReplacement {
  public:
@@ -25,7 +38,8 @@ class FileReplacement {
   // it names); raises DosError when it cannot, or when `target` is a folder (bad file
   // name) or a file the user may not write (write protected). Only for regular files:
   // devices and pipes are written directly (DosFiles does so).
-  explicit FileReplacement(std::filesystem::path target);
+  explicit FileReplacement(std::filesystem::path target,
+                           SyncPolicy policy = SyncPolicy::kEveryFile);
   // Not committed: the temporary is removed and the old file stays.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -40,6 +54,8 @@ class FileReplacement {
   // Gives up: the temporary is removed, the target is untouched.
   void Abandon();
 
+  // Before the first Write.
+  void SetSyncPolicy(SyncPolicy policy) { policy_ = policy; }
   const std::filesystem::path& target() const { return target_; }
   bool committed() const { return committed_; }
 
@@ -49,10 +65,18 @@ class FileReplacement {
   int fd_ = -1;
   int failedErrno_ = 0;  // the error that abandoned it, 0 while it is good
   bool committed_ = false;
+  SyncPolicy policy_ = SyncPolicy::kEveryFile;
+  std::string written_;  // the new contents of a batched replacement
   [[noreturn]] void Fail(int err);
+  bool FlushNow() const;
+  void KeepOldFile();
 };
 
 // Replaces (or creates) `target` with `bytes` through a FileReplacement.
-void ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+void ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                 SyncPolicy policy = SyncPolicy::kEveryFile);
+
+// Flushes every batched replacement not flushed yet, and their folders (best effort).
+void SyncBatchedReplacements();
 
 }  // namespace tess

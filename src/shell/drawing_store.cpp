@@ -88,6 +88,7 @@ void WriteWorkspacePicture(App& app) {
   image.data.assign(bytes.begin(), bytes.end());
   DosFiles& files = app.m.files;
   files.OpenFile(kWorkspaceFile, loop.fileName, OpenMode::kOutput);
+  files.BatchSync(kWorkspaceFile);
   files.WriteBytes(kWorkspaceFile, EncodeMemoryImage(image));
   files.CloseFile(kWorkspaceFile);
   MarkSaved(app, app.screen.screenNumber);
@@ -110,6 +111,7 @@ void WriteWorkspaceScale(App& app) {
   app.loop.fileName = WorkspaceStem(app) + ".dat";
   DosFiles& files = app.m.files;
   files.OpenFile(kWorkspaceFile, app.loop.fileName, OpenMode::kOutput);
+  files.BatchSync(kWorkspaceFile);
   files.WriteFields(kWorkspaceFile,
                     {app.screen.unitScale, app.screen.unitName, app.settings.gridSpacing});
   files.CloseFile(kWorkspaceFile);

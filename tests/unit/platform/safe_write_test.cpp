@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,6 +75,30 @@ TEST(SafeWrite, CreatesAndReplacesAFileLeavingNothingElse) {
   struct stat info {};
   ASSERT_EQ(stat((dir / "A.CFG").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);  // the old file's permissions carry over
+  EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+// Recovery copies: a copy holding the same bytes is left in place (the same file,
+// its time renewed); new bytes replace it as always, and nothing else is left.
+TEST(SafeWrite, BatchedCopiesSkipUnchangedBytesAndReplaceChangedOnes) {
+  test::TempDir dir("tess-safe");
+  const fs::path copy = dir / "WORK1.PIC";
+  ReplaceFile(copy, "picture", SyncPolicy::kBatched);
+  struct stat before {};
+  ASSERT_EQ(stat(copy.c_str(), &before), 0);
+  const fs::file_time_type old = fs::last_write_time(copy) - std::chrono::hours(1);
+  fs::last_write_time(copy, old);
+  ReplaceFile(copy, "picture", SyncPolicy::kBatched);
+  struct stat same {};
+  ASSERT_EQ(stat(copy.c_str(), &same), 0);
+  EXPECT_EQ(same.st_ino, before.st_ino);
+  EXPECT_GT(fs::last_write_time(copy), old);
+  for (const std::string bytes : {"pictures", "picturE!", ""}) {
+    ReplaceFile(copy, bytes, SyncPolicy::kBatched);
+    EXPECT_EQ(Read(copy), bytes);
+  }
+  SyncBatchedReplacements();
+  EXPECT_EQ(Read(copy), "");
   EXPECT_EQ(EntryCount(dir.path()), 1u);
 }
 
