@@ -10,22 +10,35 @@ namespace tess {
 
 namespace {
 
+// Every glyph line of mode 1 as its two screen bytes (each dot two bits wide).
+const std::array<std::array<std::uint8_t, 2>, 256 * 8>& WideGlyphBytes() {
+  static const auto table = [] {
+    std::array<std::array<std::uint8_t, 2>, 256 * 8> t{};
+    const auto& glyphs = PcGlyphs();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const std::uint16_t wide = kWideGlyphLines[glyphs[i]];
+      t[i] = {static_cast<std::uint8_t>(wide >> 8), static_cast<std::uint8_t>(wide & 0xFF)};
+    }
+    return t;
+  }();
+  return table;
+}
+
 // The glyphs of characters side by side on text row `row` of a graphics mode,
 // from column `col`: two bytes a character in mode 1, one in mode 2.
 void DrawGlyphRun(std::uint8_t* video, int mode, int row, int col, std::string_view text) {
-  const auto& glyphs = PcGlyphs();
   const int bytesPerChar = mode == kFourColourMode ? 2 : 1;
+  const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
   for (int line = 0; line < 8; ++line) {
     std::uint8_t* out = video + RowOffset((row - 1) * 8 + line) + (col - 1) * bytesPerChar;
-    for (const char ch : text) {
-      const std::uint8_t bits = glyphs[static_cast<unsigned char>(ch) * 8 + line];
-      if (bytesPerChar == 1) {
-        *out++ = bits;
-      } else {
-        const std::uint16_t wide = kWideGlyphLines[bits];
-        *out++ = static_cast<std::uint8_t>(wide >> 8);
-        *out++ = static_cast<std::uint8_t>(wide & 0xFF);
-      }
+    if (bytesPerChar == 1) {
+      const auto& glyphs = PcGlyphs();
+      for (std::size_t i = 0; i < text.size(); ++i) out[i] = glyphs[chars[i] * 8 + line];
+      continue;
+    }
+    const auto& wide = WideGlyphBytes();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      std::memcpy(out + 2 * i, wide[chars[i] * 8 + line].data(), 2);
     }
   }
 }

@@ -40,8 +40,12 @@ void XorShape(App& app, int x, int y, const std::vector<std::uint16_t>& image) {
   const int screenBits = d.width() * pixelBits;
   if (image.size() < 2 || x < 0 || y < 0 || x >= d.width() || y >= kScreenRows) return;
   // The cursor may stand where its shape would reach past the right or bottom edge.
-  const BlockImage shape =
-      BlockImage::FromWords(image).Crop(screenBits - x * pixelBits, kScreenRows - y);
+  BlockImage shape = BlockImage::FromWords(image);
+  const int roomBits = screenBits - x * pixelBits;
+  const int roomRows = kScreenRows - y;
+  if (shape.widthBits() > roomBits || shape.height() > roomRows) {
+    shape = shape.Crop(roomBits, roomRows);
+  }
   if (!shape.empty()) d.PlaceBlock(x, y, shape, PlaceMode::kXor);
 }
 
