@@ -1,8 +1,8 @@
 // Speed of the raster operations that figure previews run on every cursor step.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,28 +54,35 @@ void PlainPass(Screen& s, int colour) {
   s.memory.Touch();
 }
 
-// Seconds of one pass, alternating the colour as the fill does.
+// Processor seconds of this thread: on a shared machine the ratio of the fill to
+// the plain pass then leaves out the time other programs take the core.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Processor seconds of one pass, alternating the colour as the fill does.
 template <typename Pass>
 double SecondsEach(benchmark::State& state, Screen& s, Pass pass) {
   int colour = 0;
   long runs = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   for (auto _ : state) {
     colour = s.display.highestColour() - colour;  // alternate so every pass paints
     pass(colour);
     ++runs;
   }
   benchmark::DoNotOptimize(s.memory.bytes().data());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-         static_cast<double>(runs);
+  return (CpuSeconds() - start) / static_cast<double>(runs);
 }
 
 double PlainPassSeconds(int mode) {
   Screen s(mode);
   constexpr int kRuns = 200;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   for (int i = 0; i < kRuns; ++i) PlainPass(s, i % 2 ? s.display.highestColour() : 0);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRuns;
+  return (CpuSeconds() - start) / kRuns;
 }
 
 void BM_PlainPassWholeScreen(benchmark::State& state) {
