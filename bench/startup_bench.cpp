@@ -100,6 +100,8 @@ class ScreenWatch {
   ScreenWatch(const ScreenWatch&) = delete;
   ScreenWatch& operator=(const ScreenWatch&) = delete;
 
+  bool Mapped() const { return base_ != nullptr; }
+
   // True once any pixel is lit: the root window and a window's background are black.
   bool ShowsInk() const {
     if (!base_) return false;
@@ -143,6 +145,7 @@ struct WindowRun {
   double wallSeconds = 0;  // launch to the first lit pixel
   double cpuSeconds = 0;   // the program's processor time to then
   double residentMb = 0;   // settled, when asked for
+  bool shown = false;      // false: nothing showed within 10 s
 };
 
 // Starts a window program and waits until its first picture shows, then ends it
@@ -157,13 +160,17 @@ WindowRun TimeWindow(const std::string& program, const fs::path& dir, const std:
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   run.wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+  run.shown = watch.ShowsInk();
   run.cpuSeconds = CpuSecondsOf(pid);
   if (settledMemory) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     run.residentMb = ResidentMb(pid);
   }
   e2e::Stop(pid);
-  while (watch.ShowsInk()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const auto stopped = Clock::now();
+  while (watch.ShowsInk() && Clock::now() - stopped < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   return run;
 }
 
@@ -187,8 +194,13 @@ void BM_WindowStartup(benchmark::State& state) {
   StartFolder f;
   e2e::VirtualScreen screen(f.dir.path(), 800, 600);
   const ScreenWatch watch(screen.FramebufferFile());
+  if (screen.display().empty() || !watch.Mapped()) {
+    state.SkipWithError("the virtual X server did not start");
+    return;
+  }
   std::vector<double> wall, cpu, peerWall, peerCpu;
   double rss = 0;
+  int missed = 0;
   for (auto _ : state) {
     const bool last = wall.size() + 1 == static_cast<std::size_t>(state.max_iterations);
     const WindowRun ours =
@@ -201,6 +213,7 @@ void BM_WindowStartup(benchmark::State& state) {
     peerWall.push_back(peer.wallSeconds * 1e3);
     peerCpu.push_back(peer.cpuSeconds * 1e3);
     if (last) rss = ours.residentMb;
+    missed += !ours.shown + !peer.shown;
   }
   state.counters["wall_ms"] = Median(wall);
   state.counters["cpu_ms"] = Median(cpu);
@@ -208,6 +221,7 @@ void BM_WindowStartup(benchmark::State& state) {
   state.counters["peer_cpu_ms"] = Median(peerCpu);
   state.counters["x_peer"] = Median(wall) / Median(peerWall);
   state.counters["rss_MB"] = rss;
+  state.counters["missed"] = missed;  // runs that showed nothing: their times are not to be trusted
 }
 BENCHMARK(BM_WindowStartup)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 
