@@ -20,8 +20,7 @@ constexpr ToolMenu kArrowMenu = ToolMenu::kArrows;
 Entry ArrowCommand(App& app, bool filled) {
   app.arrows.arrowFilled = filled;
   app.loop.activeMenu = kArrowMenu;
-  MenuSelect(app);
-  app.arrows.arrowKey = app.loop.ioText;
+  app.arrows.arrowKey = MenuSelect(app);
   return DrawArrowInteractive(app);
 }
 
@@ -47,10 +46,8 @@ Entry DrawArrowInteractive(App& app) {
   for (;;) {
     app.loop.activeMenu = kArrowPendingMenu;
     DrawArrow(app);
-    app.loop.ioText =
-        app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) + "(u or d)";
-    ShowAndWait(app);
-    const std::string key = app.loop.ioText;
+    const std::string key = ShowAndWait(
+        app, app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) + "(u or d)");
     RedrawFromStore(app);
     if (key == kCrText || key == "y" || key == "Y") {
       DrawArrow(app);

@@ -301,8 +301,7 @@ Entry BlockMenu(App& app) {
   if (app.tools.blockShown == BlockShown::kCirclePending) return ClearCircle(app);
   for (;;) {
     app.loop.activeMenu = kMenu;
-    MenuSelect(app);
-    if (const auto next = MenuKey(app, app.loop.ioText)) return *next;
+    if (const auto next = MenuKey(app, MenuSelect(app))) return *next;
   }
 }
 

@@ -35,16 +35,12 @@ bool EndsIn(const std::string& name, const std::string& ext) {
 }
 
 void AskBlockName(App& app) {
-  LoopState& l = app.loop;
-  l.fileKind = Extension::kBlock;
-  l.defaultFileName = app.blocks.blockFileName;
-  AskFileName(app);
+  AskFileName(app, Extension::kBlock, app.blocks.blockFileName);
 }
 
 void CompleteBlockName(App& app) {
   app.blocks.blockFileName = app.loop.fileName;
-  app.loop.fileKind = Extension::kBlock;
-  CompleteFileName(app);
+  CompleteFileName(app, app.loop.fileName, Extension::kBlock);
 }
 
 std::string MemoryImageOf(const std::vector<std::uint16_t>& image, int words) {
@@ -62,8 +58,7 @@ std::string MemoryImageOf(const std::vector<std::uint16_t>& image, int words) {
 // A file that cannot be a block: said plainly, nothing loaded.
 [[noreturn]] void RefuseFile(App& app, const std::string& why) {
   app.m.sound.Beep();
-  app.loop.ioText = app.loop.fileName + " - " + why;
-  throw Resume{ShowError(app)};
+  throw Resume{ShowError(app, app.loop.fileName + " - " + why)};
 }
 
 bool LoadImageFile(App& app) {

@@ -77,10 +77,8 @@ Entry DotView(App& app) {
 Entry BackgroundNumber(App& app) {
   ColourState& c = app.colour;
   for (;;) {
-    app.loop.ioText =
-        MenuItemText(app, kMenu, kBackgroundItem) + " = [" + NumberText(c.backgroundNumber) + "]";
-    ShowAndWait(app);
-    const std::string& key = app.loop.ioText;
+    const std::string key = ShowAndWait(app, MenuItemText(app, kMenu, kBackgroundItem) + " = [" +
+                                                 NumberText(c.backgroundNumber) + "]");
     if (key == kCrText) return Entry::kDiscardPoint;
     const int next =
         key == " " || key == "/" ? c.backgroundNumber + 1 : WholePart(NumberValue(key));
@@ -218,8 +216,7 @@ Entry ColourMenu(App& app) {
   app.loop.activeMenu = kMenu;
   app.tools.lastFill = FillKind::kNone;
   for (;;) {
-    MenuSelect(app);
-    const std::string key = app.loop.ioText;
+    const std::string key = MenuSelect(app);
     for (const MenuRow& row : MenuRows()) {
       if (!row.matches(app, key)) continue;
       if (const auto next = row.act(app)) return *next;

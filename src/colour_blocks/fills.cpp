@@ -96,13 +96,10 @@ bool LoadSheet(App& app, const std::string& name) {
 
 // Alt-F: a sheet named by the user becomes the pattern sheet (and the current block).
 void LoadSheetFromPrompt(App& app) {
-  LoopState& l = app.loop;
-  l.fileKind = Extension::kBlock;
-  l.defaultFileName = PatternFileName(app);
-  AskFileName(app);
-  CompleteFileName(app);
-  if (!LoadSheet(app, l.fileName)) return;
-  app.fills.patternFileName = l.fileName;
+  const std::string typed = AskFileName(app, Extension::kBlock, PatternFileName(app));
+  const std::string name = CompleteFileName(app, typed, Extension::kBlock);
+  if (!LoadSheet(app, name)) return;
+  app.fills.patternFileName = name;
   app.tools.sheetLoaded = 1;
   app.preview.capturedWidthBits = app.store.imageBuffer[0];
   app.preview.capturedHeight = app.store.imageBuffer[1];
@@ -158,9 +155,8 @@ bool PickTile(App& app, const BlockImage& frame) {
   Selection s;
   for (;;) {
     d.PlaceBlock(s.x, s.y, frame, PlaceMode::kXor);
-    ReadCommandKey(app);
+    const std::string key = ReadCommandKey(app);
     d.PlaceBlock(s.x, s.y, frame, PlaceMode::kXor);
-    const std::string key = app.loop.ioText;
     if (key == kEscText) return false;
     if (key == kCrText) {
       app.fills.tile = d.CaptureBlock(s.x, s.y, s.x + TileWidth(app) - 1, s.y + kTileHeight - 1);

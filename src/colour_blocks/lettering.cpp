@@ -42,14 +42,10 @@ std::string TypedLine(App& app, const TextAtCell& cell) {
 }
 
 void AskFontName(App& app) {
-  LoopState& l = app.loop;
   std::string& font = app.blocks.fontFileName;
   if (font.empty()) font = app.text.leading[kDefaultFontName];
-  l.fileKind = Extension::kFont;
-  l.defaultFileName = font;
-  AskFileName(app);
-  font = l.fileName;
-  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(Extension::kFont));
+  font = AskFileName(app, Extension::kFont, font);
+  app.loop.fileName = NameWithoutDrive(font, app.text.extension(Extension::kFont));
 }
 
 // One glyph at letterX, or nothing when it cannot be placed. False ends the line.
@@ -137,9 +133,7 @@ Entry SaveGlyph(App& app) {
   const std::string glyph = EncodeGlyphRecord(app.store.imageBuffer);
   LoopState& l = app.loop;
   const std::string name = l.fileName;
-  l.ioText = "Character?";
-  ShowAndWait(app);
-  const std::string key = l.ioText;
+  const std::string key = ShowAndWait(app, "Character?");
   int record = 0;
   std::string data;
   if (key.empty() || static_cast<unsigned char>(key[0]) <= ' ') {

@@ -61,9 +61,9 @@ bool StepLayer(App& app, int code) {
 // Reads keys until an extended one; false when Esc ends the command.
 bool ReadPanKey(App& app) {
   for (;;) {
-    ReadCommandKey(app);
+    const std::string key = ReadCommandKey(app);
     if (app.loop.keyCode != 0) return true;
-    if (app.loop.ioText == kEscText) return false;
+    if (key == kEscText) return false;
   }
 }
 

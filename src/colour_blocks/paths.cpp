@@ -197,10 +197,9 @@ Entry DrawRotatedScaled(App& app) {
   for (;;) {
     const PathBox box = ShowTransformed(app, angle, f);
     for (;;) {
-      app.loop.ioText =
-          app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) + "(size and angle)";
-      ShowAndWait(app);
-      const std::string key = app.loop.ioText;
+      const std::string key =
+          ShowAndWait(app, app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) +
+                               "(size and angle)");
       if (key == "n" || key == "N") {
         app.tools.pathCount = 0;
         return Entry::kDiscardPoint;
@@ -224,12 +223,8 @@ Entry DrawRotatedScaled(App& app) {
 }
 
 void AskPathName(App& app) {
-  LoopState& l = app.loop;
-  l.fileKind = Extension::kPath;
-  l.defaultFileName = app.blocks.pathFileName;
-  AskFileName(app);
-  app.blocks.pathFileName = l.fileName;
-  CompleteFileName(app);
+  app.blocks.pathFileName = AskFileName(app, Extension::kPath, app.blocks.pathFileName);
+  CompleteFileName(app, app.blocks.pathFileName, Extension::kPath);
 }
 
 Entry SavePath(App& app) {
@@ -254,8 +249,7 @@ Entry LoadPath(App& app) {
   const auto file = PathFile::Decode(ReadWholeFile(app.m.files, app.loop.fileName));
   if (!file) {
     app.m.sound.Beep();
-    app.loop.ioText = app.loop.fileName + " - not a path file";
-    return ShowError(app);
+    return ShowError(app, app.loop.fileName + " - not a path file");
   }
   ToolFlags& t = app.tools;
   t.pathX = file->x;
@@ -314,8 +308,7 @@ std::optional<Entry> OtherKey(App& app, const std::string& key) {
 Entry PathMenu(App& app) {
   for (;;) {
     app.loop.activeMenu = kMenu;
-    MenuSelect(app);
-    const std::string key = app.loop.ioText;
+    const std::string key = MenuSelect(app);
     if (key.size() == 1 && std::string("pdlsPDLS").find(key) != std::string::npos) {
       return PathKey(app, key);
     }

@@ -104,12 +104,9 @@ bool StopAsked(App& app) {
 }
 
 std::string TextFileName(App& app) {
-  LoopState& l = app.loop;
-  l.fileKind = Extension::kText;
-  l.defaultFileName.clear();
-  AskFileName(app);
-  l.fileName = NameWithoutDrive(l.fileName, app.text.extension(Extension::kText));
-  return l.fileName;
+  const std::string typed = AskFileName(app, Extension::kText, "");
+  app.loop.fileName = NameWithoutDrive(typed, app.text.extension(Extension::kText));
+  return app.loop.fileName;
 }
 
 Entry TypeTextFile(App& app, int most) {
@@ -141,8 +138,7 @@ Entry TextAtCursor(App& app) {
 Entry TextMenu(App& app) {
   for (;;) {
     app.loop.activeMenu = kTextMenu;
-    MenuSelect(app);
-    const std::string key = app.loop.ioText;
+    const std::string key = MenuSelect(app);
     if (key.size() != 1) continue;
     if (std::string("lLrRcC\r").find(key) != std::string::npos) return AlignedText(app, key);
     if (key == "d" || key == "u") return VerticalText(app, key == "d");

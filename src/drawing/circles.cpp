@@ -228,9 +228,8 @@ Entry CurveMenu(App& app) {
   if (app.tools.figureStage != Stage::kNone) return ContinueStage(app);
   app.loop.activeMenu = ToolMenu::kCurves;
   for (;;) {
-    MenuSelect(app);
+    const std::string key = MenuSelect(app);
     app.loop.statusText = "Mark ";
-    const std::string key = app.loop.ioText;
     app.curves.figureKey = key;
     if (const std::optional<Entry> next = StartFigure(app, key)) return *next;
   }

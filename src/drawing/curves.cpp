@@ -185,9 +185,7 @@ Entry SineCurveCommand(App& app) {
 Entry RoseCommand(App& app) {
   CurveState& cv = app.curves;
   cv.roseLeaves = std::max(3.0, AskValue(app, app.text.message(Message::kNumberOf) + "leaves [3]"));
-  app.loop.ioText = "[s]ine or <c>os rose";
-  ShowAndWait(app);
-  const bool cosine = app.loop.ioText == "c";
+  const bool cosine = ShowAndWait(app, "[s]ine or <c>os rose") == "c";
   RedrawFromStore(app);
   const double r = MarkedRadius(app);
   if (cosine) {

@@ -13,7 +13,7 @@ int MaxSplinePoints();
 // highest entry the spline writes).
 int SplineEndIndex(int n);
 
-// Starting keys (called by CurveMenu with the menu key in ioText).
+// Starting keys (called by CurveMenu).
 Entry StartSineCurve(App& app);
 Entry StartSpline(App& app);
 // Finishing keys, by figureStage: rose, spiral, sine wave, spline.

@@ -123,8 +123,7 @@ Entry FigureMenu(App& app) {
   }
   app.loop.activeMenu = kMenu;
   for (;;) {
-    MenuSelect(app);
-    if (const auto next = StartCommand(app, app.loop.ioText)) return *next;
+    if (const auto next = StartCommand(app, MenuSelect(app))) return *next;
   }
 }
 
@@ -242,8 +241,7 @@ Entry StippleCommand(App& app) {
   app.tools.shapeStep = Step::kNone;
   // With no panel to wipe it, the rubber rectangle is still on the drawing.
   const bool panel = app.screen.panelShown() && app.tools.pathKind == PathKind::kNone;
-  MenuSelect(app);
-  app.figures.stippleSpacing = SpacingFor(l.ioText);
+  app.figures.stippleSpacing = SpacingFor(MenuSelect(app));
   SetSecondCorner(app);
   if (app.figures.figureKey == "S") {
     app.m.display.ClearScreen();

@@ -148,8 +148,7 @@ void EditKeys(App& app) {
     t.editRow = ((t.editRow + 23) % kBlockRows) + 1;
     d.MoveTextCursor(t.editRow, t.editColumn);
     d.SetTextCursorShown(true, true);
-    ReadCommandKey(app);
-    const std::string key = app.loop.ioText;
+    const std::string key = ReadCommandKey(app);
     const int k = EditEntry(app.screen.screenMode, t.editPage, t.editRow, t.editColumn);
     if (key == kEscText) return;
     if (key == "o") {
@@ -295,14 +294,11 @@ Entry PixelEditor(App& app) {
 }
 
 void LoadTextPage(App& app) {
-  LoopState& l = app.loop;
-  l.fileKind = Extension::kScratch;
   app.text.extList[ExtensionIndex(Extension::kScratch)] =
       app.screen.screenMode == kTwoColourMode ? "80C" : "40C";
-  l.defaultFileName = app.transform.lastTextPageName;
-  AskFileName(app);
-  app.transform.lastTextPageName = l.fileName;
-  std::ifstream in(app.m.files.HostPath(l.fileName), std::ios::binary);
+  const std::string name = AskFileName(app, Extension::kScratch, app.transform.lastTextPageName);
+  app.transform.lastTextPageName = name;
+  std::ifstream in(app.m.files.HostPath(name), std::ios::binary);
   if (!in) throw DosError(ErrorKind::kFileNotFound);
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   auto& video = app.m.video.raw();

@@ -189,8 +189,7 @@ Entry ShadeMenu(App& app) {
   if (const auto next = ContinueStep(app)) return *next;
   app.loop.activeMenu = kShadeMenu;
   for (;;) {
-    MenuSelect(app);
-    if (const auto next = StartCommand(app, app.loop.ioText)) return *next;
+    if (const auto next = StartCommand(app, MenuSelect(app))) return *next;
   }
 }
 

@@ -14,9 +14,7 @@ std::string AskAnswer(App& app, const std::string& prompt) {
 }
 
 std::string AskKey(App& app, const std::string& prompt) {
-  app.loop.ioText = prompt;
-  ShowAndWait(app);
-  return app.loop.ioText;
+  return ShowAndWait(app, prompt);
 }
 
 std::string AskKeyAmong(App& app, const std::string& prompt,

@@ -141,9 +141,8 @@ Entry TransformMenu(App& app) {
   if (const auto next = ContinueStep(app)) return *next;
   app.loop.activeMenu = kTransformMenu;
   for (;;) {
-    MenuSelect(app);
     std::string& key = app.transform.menuKey;
-    key = app.loop.ioText;
+    key = MenuSelect(app);
     app.transform.allColours = 0;
     if (auto next = StartPending(app, key)) return *next;
     if (auto next = StartObject(app, key)) return *next;

@@ -32,9 +32,7 @@ bool IsYes(const std::string& key) {
 
 // One-key question on the status line; the key comes back.
 std::string AskKey(App& app, const std::string& question) {
-  app.loop.ioText = question;
-  ShowAndWait(app);
-  return app.loop.ioText;
+  return ShowAndWait(app, question);
 }
 
 // "Enter " + prompt; an empty answer or "/" (a cancel) gives none.
@@ -97,8 +95,7 @@ const std::array<FileKey, 18>& FileKeys() {
 
 Entry FileMenu(App& app) {
   app.loop.activeMenu = kMenu;
-  MenuSelect(app);
-  return FileCommand(app, app.loop.ioText);
+  return FileCommand(app, MenuSelect(app));
 }
 
 Entry FileCommand(App& app, const std::string& key) {
@@ -156,8 +153,7 @@ Entry ClearDrawingCommand(App& app, bool clearPages) {
   if (IsYes(key) && clearPages && app.screen.screenNumber == kGridScreen) ClearPagesCommand(app);
   if (key == "n" || key == "N") return Entry::kDiscardPoint;
   app.m.display.ClearScreen();
-  app.startup.choiceIndex = 1;
-  return AskDrawingScale(app);
+  return AskDrawingScale(app, ScaleQuestion::kAfterClear);
 }
 
 Entry ExitCommand(App& app) {

@@ -102,8 +102,7 @@ Entry BrowsePicturesCommand(App& app) {
     const std::string name = base + "." + BrowsedExtension(app);
     ShowSlot(app, name);
     for (bool reload = false; !reload;) {
-      ReadCommandKey(app);
-      const std::string& key = app.loop.ioText;
+      const std::string key = ReadCommandKey(app);
       const int code = ScanCodeOf(key);
       if (key == kCrText) {
         ReadCompanion(app, app.settings.drawingsDrive + name);

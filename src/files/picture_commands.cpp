@@ -34,12 +34,9 @@ void WriteTitle(App& app, std::string title) {
 
 // Asks for a picture name with the last one as default; remembers and completes it.
 void AskPictureName(App& app) {
-  LoopState& l = app.loop;
-  l.defaultFileName = app.settings.lastPictureName;
-  l.fileKind = Extension::kPicture;
-  AskFileName(app);
-  app.settings.lastPictureName = l.fileName;
-  CompleteFileName(app);
+  const std::string typed = AskFileName(app, Extension::kPicture, app.settings.lastPictureName);
+  app.settings.lastPictureName = typed;
+  CompleteFileName(app, typed, Extension::kPicture);
 }
 
 }  // namespace
@@ -47,16 +44,13 @@ void AskPictureName(App& app) {
 void TitleDialog(App& app) {
   PutTitleBack(app, PlaceMode::kReplace);
   WriteStatusAt(app, kStatusRow, 1, "OK?[y]");
-  ReadCommandKey(app);
-  const std::string& key = app.loop.ioText;
+  const std::string key = ReadCommandKey(app);
   if (key == kCrText || key == "y" || key == "Y") return;
   PutTitleBack(app, PlaceMode::kXor);
   ClearStatusLine(app);
-  app.loop.answerText = "Title";
-  app.loop.loopIndex = 1;
-  AskLine(app);
+  const std::string title = AskLine(app, "Title", 1);
   ClearStatusLine(app);
-  WriteTitle(app, app.loop.answerText);
+  WriteTitle(app, title);
   CaptureStatusStrip(app);
 }
 

@@ -65,9 +65,7 @@ std::string GraphicsDumpStream(const VideoMemory& video, int dotRepeat, int prin
 }
 
 bool PrinterReady(App& app) {
-  app.loop.ioText = app.text.message(Message::kPressAKey);
-  ShowAndWait(app);
-  if (app.loop.ioText == kEscText) return false;
+  if (ShowAndWait(app, app.text.message(Message::kPressAKey)) == kEscText) return false;
   const BlockImage title = BlockImage::FromWords(app.store.statusImage);
   app.m.display.PlaceBlock(0, kStatusTop, title, PlaceMode::kReplace);
   return true;
@@ -93,9 +91,9 @@ void GraphicsDump(App& app) {
 }
 
 Entry PrintCommand(App& app) {
-  app.loop.ioText = MenuItemText(app, kPrinterMenu, kPrintItem) + app.text.message(Message::kYesNo);
-  ShowAndWait(app);
-  if (app.loop.ioText == "n" || app.loop.ioText == "N") return Entry::kDiscardPoint;
+  const std::string key = ShowAndWait(
+      app, MenuItemText(app, kPrinterMenu, kPrintItem) + app.text.message(Message::kYesNo));
+  if (key == "n" || key == "N") return Entry::kDiscardPoint;
   TitleDialog(app);
   EndPreview(app);
   if (!PrinterReady(app)) return Entry::kRefreshPoint;

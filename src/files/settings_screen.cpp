@@ -264,8 +264,6 @@ void LeaveSettings(App& app, Form& f) {
     return;
   }
   app.m.display.SetScreenMode(app.screen.screenMode);
-  app.loop.ioText.clear();
-  app.loop.answerText.clear();
   f.left = true;
 }
 
@@ -286,8 +284,7 @@ void EditRow(App& app, Form& f) {
   f.formText.clear();
   PlaceCursor(app, f);
   for (;;) {
-    ReadCommandKey(app);
-    const std::string key = app.loop.ioText;
+    const std::string key = ReadCommandKey(app);
     if (key.empty() || key[0] == '\0') continue;  // extended keys have no place here
     if (key == kCtrlS) {
       SavePage(app, f);

@@ -28,15 +28,14 @@ constexpr int kCharsPerLine[] = {120, 96, 80};
 
 // Asks until the answer has one symbol for each colour of the screen mode.
 std::string AskSymbols(App& app) {
-  LoopState& l = app.loop;
   const std::size_t colours = static_cast<std::size_t>(4 / app.screen.screenMode);
   std::string symbols = colours == 4 ? " +*#" : " #";
   for (;;) {
-    l.answerText =
+    const std::string prompt =
         "Enter" + NumberText(static_cast<double>(colours)) + " symbols to use[" + symbols + "]";
-    l.loopIndex = static_cast<int>(l.answerText.size()) + app.screen.statusColumn;
-    AskLine(app);
-    if (!l.answerText.empty()) symbols = l.answerText;
+    const int column = static_cast<int>(prompt.size()) + app.screen.statusColumn;
+    const std::string answer = AskLine(app, prompt, column);
+    if (!answer.empty()) symbols = answer;
     if (symbols.size() == colours) return symbols;
     app.m.sound.Beep();
   }
@@ -64,8 +63,7 @@ bool PaperRefilled(App& app) {
   if (d.mode() != app.screen.screenMode) d.SetScreenMode(app.screen.screenMode);
   app.loop.activeMenu = ToolMenu::kNone;
   WriteFitted(app, kStatusRow, 1, "Out of paper -" + app.text.message(Message::kPressAKey));
-  WaitKeyQuiet(app);
-  if (app.loop.ioText == kEscText) return false;
+  if (WaitKeyQuiet(app) == kEscText) return false;
   d.PlaceBlock(0, kTitleTop, BlockImage::FromWords(app.store.statusImage), PlaceMode::kReplace);
   return true;
 }
@@ -78,8 +76,7 @@ void SendSymbol(App& app, const std::string& bytes) {
     } catch (const DosError& e) {
       if (e.kind() != ErrorKind::kOutOfPaper) throw;
       if (!PaperRefilled(app)) {
-        app.loop.ioText.clear();
-        throw Resume{ShowError(app)};
+        throw Resume{ShowError(app, "")};
       }
     }
   }
@@ -188,8 +185,7 @@ Entry SymbolPrintBlock(App& app) {
 
 Entry SymbolPrint(App& app) {
   if (app.settings.printerNumber == 0) {
-    app.loop.ioText = app.text.message(Message::kNoPrinter);
-    ShowAndWait(app);
+    ShowAndWait(app, app.text.message(Message::kNoPrinter));
     return Entry::kRefreshPoint;
   }
   PrinterDescription printer;

@@ -171,31 +171,41 @@ enum class TrackMode {
 // control key or extended key its line offers (marked "S", "C", "A").
 enum class KeyVariant { kLetter, kCapital, kControl, kExtended };
 
-// Command loop and input registers.
+// Command loop state, the key being dispatched and the menu selector.
 struct LoopState {
   ToolMenu activeMenu = ToolMenu::kNone;
   TrackMode trackMode = TrackMode::kCursor;
+  // 1 while the loop waits for a command key: the idle task updates the indicators.
   int waitingForCommand = 0;
   // The colour under the cursor ("5") stands where the indicators go, until the next key.
   bool pixelColourShown = false;
-  std::string statusText;
+  std::string statusText;  // the status line's message, shown again after each command
+  // The key of the command being run: the key ReadCommandKey read last, or the key
+  // chosen in a menu selector. The key map matches its rows on it; a row that lets
+  // the later rows go on may change it for them (Alt-R).
   std::string ioText;
-  std::string answerText;
   int keyCode = 0;  // scan code of ioText, 0 for a one-character key
-  int keyCode2 = 0;
+  // The file the current command works on: the prompts set it and the error
+  // reports name it ("... - File not found").
   std::string fileName;
-  std::string defaultFileName;
+  // The drive just listed at the file-name prompt: the next name typed is on it.
   std::string filePrefix;
-  Extension fileKind = Extension::kMacro;
-  int menuNumberPrompt = 0;
-  int loopIndex = 0;
-  int choiceIndex = 0;
-  KeyVariant markerKind = KeyVariant::kLetter;
-  int helpTopic = 0;
+  int menuNumberPrompt = 0;  // 1 while "/" asks for a menu number: the arrows name the menus
+  // The menu selector: the item pointed at (below 2: none, the title shows), the
+  // key Enter gives for it, its key letter and the column where that letter blinks
+  // in the prompt.
+  int menuItem = 0;
+  KeyVariant itemKeyKind = KeyVariant::kLetter;
+  std::string itemLetter;
+  int letterColumn = 0;
+  int helpTopic = 0;  // the help page last opened
   int penWidth = 1;
-  int autoKeep = 0;
+  int autoKeep = 0;  // configuration item: 1 keeps every command without asking
+  // The key of the pending block command (stamp, move, erase); the next keep makes
+  // the block the captured one and sets "n". At start it holds leading string 1,
+  // which the first-run settings form shows (and so also counts as pending).
   std::string objectCommand;
-  int pauseStart = 0;
+  int pauseStart = 0;  // seconds into the hour when an Alt-P pause began
 };
 
 // How a playing macro shows its work; each level leaves out more than the one before.
@@ -263,7 +273,6 @@ struct StartupState {
   std::string commandArgs;
   // A command-line macro given as a host path; its folder is the drawings drive for the run.
   std::filesystem::path macroHostPath;
-  int choiceIndex = 0;
   bool playbackOnly() const { return helpFileMissing == 1 && !commandArgs.empty(); }
 };
 

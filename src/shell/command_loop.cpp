@@ -114,11 +114,10 @@ Entry AfterCommand(App& app) {
   if (app.loop.autoKeep != 0) return Entry::kKeepPoint;
   const StoreState& st = app.store;
   for (;;) {
-    app.loop.ioText = app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) +
-                      std::string(8, ' ') + "Update in" +
-                      NumberText(st.updateEvery - st.updateCount - 1);
-    ShowAndWait(app);
-    const std::string& key = app.loop.ioText;
+    const std::string key =
+        ShowAndWait(app, app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) +
+                             std::string(8, ' ') + "Update in" +
+                             NumberText(st.updateEvery - st.updateCount - 1));
     if (key == kCrText || key == "y" || key == "Y") return Entry::kKeepPoint;
     if (key == "n" || key == "N") return Entry::kDiscardPoint;
   }

@@ -85,8 +85,6 @@ void SaveConfigurationFile(App& app) {
   files.OpenFile(kConfigFile, ConfigurationFileName(app), OpenMode::kOutput);
   files.WriteLineTo(kConfigFile, ConfigurationLine(app));
   files.CloseFile(kConfigFile);
-  app.loop.ioText.clear();
-  app.loop.answerText.clear();
 }
 
 }  // namespace tess

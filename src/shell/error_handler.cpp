@@ -68,9 +68,8 @@ void BackToGraphics(App& app) {
 Entry HandleError(App& app, const DosError& error) {
   const ErrorKind kind = error.kind();
   if (kind == ErrorKind::kFileNotFound) {
-    app.loop.ioText = app.loop.fileName + " - File not found";
     app.m.sound.Beep();
-    return ShowError(app);
+    return ShowError(app, app.loop.fileName + " - File not found");
   }
   Entry next = Entry::kClearPoint;
   if (QuietRecovery(app, kind, next)) return next;
@@ -79,22 +78,21 @@ Entry HandleError(App& app, const DosError& error) {
   app.loop.activeMenu = ToolMenu::kNone;
   app.m.display.MoveTextCursor(25, 1);
   if (kind == ErrorKind::kReadPastEnd) return Entry::kAfterCommand;
-  app.loop.ioText = ReportText(app, kind);
-  return ShowError(app);
+  return ShowError(app, ReportText(app, kind));
 }
 
 namespace {
 
 // The message and "press a key" on the bottom row; a message too long to share
 // that row with it gets the row above, so that it is always seen whole.
-void ShowErrorLine(App& app) {
+void ShowErrorLine(App& app, const std::string& message) {
   Display& d = app.m.display;
   const auto room = static_cast<std::size_t>(d.columns() - 1);
-  std::string line = app.loop.ioText;
+  std::string line = message;
   line.resize((line.size() / kPrintZone + 1) * kPrintZone, ' ');
   line += app.text.message(Message::kPressAKey);
   if (line.size() > room) {
-    std::string above = app.loop.ioText.substr(0, room);
+    std::string above = message.substr(0, room);
     above.resize(room, ' ');
     d.MoveTextCursor(24, 1);
     d.WriteText(above);
@@ -107,7 +105,7 @@ void ShowErrorLine(App& app) {
 
 }  // namespace
 
-Entry ShowError(App& app) {
+Entry ShowError(App& app, const std::string& message) {
   MacroState& mc = app.macro;
   mc.macroPlayLevel = PlayLevel::kNotPlaying;
   mc.macroStarted = 0;
@@ -124,7 +122,7 @@ Entry ShowError(App& app) {
   d.MoveTextCursor(2, 1);
   PrintLine(app, "");
   ShowSettingsSummary(app);
-  ShowErrorLine(app);
+  ShowErrorLine(app, message);
   WaitKeyQuiet(app);
   ClearStatusLine(app);
   if (app.startup.playbackOnly()) throw ProgramExit{0};

@@ -8,7 +8,7 @@ namespace tess {
 
 // Handles an error that no local recovery took; returns where the loop goes on.
 Entry HandleError(App& app, const DosError& error);
-// Shows ioText with the settings summary, waits for a key, stops macros.
-Entry ShowError(App& app);
+// Shows the message with the settings summary, waits for a key, stops macros.
+Entry ShowError(App& app, const std::string& message);
 
 }  // namespace tess

@@ -69,9 +69,9 @@ std::string PageKey(App& app) {
   for (;;) {
     l.statusText = app.text.message(Message::kPageKeys);
     ShowStatus(app);
-    ReadCommandKey(app);
-    const int code = ScanCodeOf(l.ioText);
-    if (l.ioText == kEscText || code == kPgUp || code == kPgDn) return l.ioText;
+    const std::string key = ReadCommandKey(app);
+    const int code = ScanCodeOf(key);
+    if (key == kEscText || code == kPgUp || code == kPgDn) return key;
   }
 }
 

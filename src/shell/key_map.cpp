@@ -157,8 +157,7 @@ Flow Halt(App& app) {
   ClearPendingSteps(app);
   app.tools.stampContinues = 0;
   app.loop.objectCommand = "n";
-  app.loop.ioText = "Function halted " + app.text.message(Message::kPressAKey);
-  ShowAndWait(app);
+  ShowAndWait(app, "Function halted " + app.text.message(Message::kPressAKey));
   ClearStatusLine(app);
   return Entry::kDiscardPoint;
 }

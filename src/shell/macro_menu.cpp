@@ -31,9 +31,9 @@ bool IsMacroMenuKey(const std::string& key) {
 std::string ChooseMacroAction(App& app) {
   for (;;) {
     app.loop.activeMenu = ToolMenu::kMacro;
-    MenuSelect(app);
+    const std::string key = MenuSelect(app);
     app.loop.activeMenu = ToolMenu::kNone;
-    if (IsMacroMenuKey(app.loop.ioText)) return app.loop.ioText;
+    if (IsMacroMenuKey(key)) return key;
   }
 }
 
@@ -45,13 +45,9 @@ void EndMacro(App& app) {
   if (app.startup.playbackOnly()) throw ProgramExit{0};
 }
 
-void RunOrCreate(App& app, const std::string& key) {
-  LoopState& l = app.loop;
-  l.fileKind = Extension::kMacro;
-  l.defaultFileName = app.macro.macroDefaultName;
-  AskFileName(app);
-  l.ioText = key;
-  OpenMacro(app);
+void RunOrCreate(App& app, MacroAction action) {
+  AskFileName(app, Extension::kMacro, app.macro.macroDefaultName);
+  OpenMacro(app, action);
 }
 
 // Bytes 5-18 of a record of the hot-key file; a record cut short names no macro.
@@ -94,7 +90,7 @@ void MacroMenu(App& app) {
   app.macro.hotKeyStarted = 0;
   const std::string key = ChooseMacroAction(app);
   if (key == "r" || key == "c") {
-    RunOrCreate(app, key);
+    RunOrCreate(app, key == "c" ? MacroAction::kCreate : MacroAction::kRun);
   } else {
     EndMacro(app);
   }
@@ -103,11 +99,10 @@ void MacroMenu(App& app) {
 void HotKey(App& app) {
   LoopState& l = app.loop;
   l.fileName = HotRecordName(app, l.keyCode - kHotScanBase);
-  l.ioText.assign(1, 'r');  // (a literal assignment here trips a false GCC 12 warning)
   app.macro.hotKeyStarted = 1;
   if (l.fileName.empty()) return;
   try {
-    StartMacro(app, ShippedMacro(app));
+    StartMacro(app, MacroAction::kRun, ShippedMacro(app));
   } catch (const DosError& e) {
     // A name the system refuses stops the hot key quietly; a missing file is reported.
     if (e.kind() != ErrorKind::kBadFileName && e.kind() != ErrorKind::kBadFileNumber) throw;
@@ -116,23 +111,20 @@ void HotKey(App& app) {
   }
 }
 
-void OpenMacro(App& app) {
-  app.loop.fileKind = Extension::kMacro;
+void OpenMacro(App& app, MacroAction action) {
   app.macro.macroDefaultName = app.loop.fileName;
-  CompleteFileName(app);
-  StartMacro(app);
+  CompleteFileName(app, app.loop.fileName, Extension::kMacro);
+  StartMacro(app, action);
 }
 
 void PlayHostMacro(App& app, const std::filesystem::path& path) {
   app.loop.fileName = path.filename().string();
-  app.loop.ioText.assign(1, 'r');  // (as in HotKey: a literal trips a false GCC 12 warning)
-  StartMacro(app, path);
+  StartMacro(app, MacroAction::kRun, path);
 }
 
 void PlayMacroFile(App& app, const std::string& name) {
   app.loop.fileName = name;
-  app.loop.ioText.assign(1, 'r');  // run; a literal here trips a false -Wrestrict in GCC 12
-  OpenMacro(app);
+  OpenMacro(app, MacroAction::kRun);
 }
 
 }  // namespace tess

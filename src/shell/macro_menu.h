@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/macros.h"
+
 namespace tess {
 
 struct App;
@@ -12,8 +14,8 @@ struct App;
 void PlayMacroFile(App& app, const std::string& name);
 // Plays a macro from a host file (a path on the command line).
 void PlayHostMacro(App& app, const std::filesystem::path& path);
-// Opens the macro fileName names: the key in ioText says "r" (run) or "c" (create).
-void OpenMacro(App& app);
+// Completes the macro name fileName holds and opens it to run or create.
+void OpenMacro(App& app, MacroAction action);
 // Alt-K: run, create or end a macro. Ending one in the playback-only state ends the program.
 void MacroMenu(App& app);
 // Shifted, control and Alt function keys: plays the macro TESSARY.HOT names for keyCode.

@@ -129,12 +129,13 @@ std::string NextMacroEntry(App& app) {
   }
 }
 
-void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath) {
+void StartMacro(App& app, MacroAction action,
+                const std::optional<std::filesystem::path>& hostPath) {
   MacroState& mc = app.macro;
   // A macro started from a running one keeps the acceleration from before both.
   const bool wasRunning = !mc.macroFileMode.empty();
   CloseMacro(app);
-  const bool create = app.loop.ioText == "c";
+  const bool create = action == MacroAction::kCreate;
   if (create) {
     mc.macroRecording = 1;
     mc.macroFileMode = "O";

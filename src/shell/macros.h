@@ -15,8 +15,12 @@ void RecordKey(App& app, const std::string& key);
 // The next key or answer of the playing macro ("" at its end).
 std::string NextMacroEntry(App& app);
 void CloseMacro(App& app);
-// Closes a macro in progress, then opens fileName as it stands for the key in ioText;
+// What a macro file is opened for: the macro menu's "r" and "c".
+enum class MacroAction { kRun, kCreate };
+
+// Closes a macro in progress, then opens fileName as it stands to run or create it;
 // a host path, when given, is opened instead (fileName then only names it).
-void StartMacro(App& app, const std::optional<std::filesystem::path>& hostPath = std::nullopt);
+void StartMacro(App& app, MacroAction action,
+                const std::optional<std::filesystem::path>& hostPath = std::nullopt);
 
 }  // namespace tess

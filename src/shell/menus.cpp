@@ -82,8 +82,8 @@ bool ShowMenu(App& app) {
     lines.emplace_back("no (exits)");
     DrawPanelLines(app, lines);
   }
-  l.choiceIndex = 0;
-  l.markerKind = KeyVariant::kLetter;
+  l.menuItem = 0;
+  l.itemKeyKind = KeyVariant::kLetter;
   app.tools.lastFill = FillKind::kNone;
   if (!app.macro.statusQuiet()) {
     ClearStatusField(app);
@@ -104,9 +104,9 @@ int LetterColumn(const App& app, const std::string& letter) {
 
 void PointAtNothing(App& app) {
   LoopState& l = app.loop;
-  l.fileName.clear();
-  l.loopIndex = app.screen.statusColumn + 19;
-  l.choiceIndex = 1;
+  l.itemLetter.clear();
+  l.letterColumn = app.screen.statusColumn + 19;
+  l.menuItem = 1;
   WriteStatus(app, ItemColumn(app), MenuItemText(app, l.activeMenu, 1));
 }
 
@@ -119,17 +119,17 @@ std::string VariantText(const std::string& line) {
 
 void ShowItem(App& app) {
   LoopState& l = app.loop;
-  const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
-  std::string shown = MenuItemText(app, l.activeMenu, l.choiceIndex);
-  if (l.markerKind != KeyVariant::kLetter) shown += " " + VariantText(line) + std::string(8, ' ');
+  const std::string& line = app.text.menuLine(l.activeMenu, l.menuItem);
+  std::string shown = MenuItemText(app, l.activeMenu, l.menuItem);
+  if (l.itemKeyKind != KeyVariant::kLetter) shown += " " + VariantText(line) + std::string(8, ' ');
   WriteStatus(app, ItemColumn(app), std::string_view(shown).substr(0, kItemShown));
-  l.fileName = line.substr(0, 1);
-  l.loopIndex = LetterColumn(app, l.fileName);
+  l.itemLetter = line.substr(0, 1);
+  l.letterColumn = LetterColumn(app, l.itemLetter);
 }
 
 // The next key kind the item offers; false once S, C and A are used up.
 bool NextKeyKind(App& app, const std::string& line) {
-  KeyVariant& kind = app.loop.markerKind;
+  KeyVariant& kind = app.loop.itemKeyKind;
   for (const auto& [variant, marker] : kMarkers) {
     if (variant <= kind || line.find(marker) == std::string::npos) continue;
     kind = variant;
@@ -143,24 +143,24 @@ bool NextKeyKind(App& app, const std::string& line) {
 // Moves to the next non-empty item; false when the selector starts at item 1 again.
 bool NextItem(App& app, int d) {
   LoopState& l = app.loop;
-  l.choiceIndex = (l.choiceIndex + d + 10) % 10;
-  l.markerKind = KeyVariant::kLetter;
+  l.menuItem = (l.menuItem + d + 10) % 10;
+  l.itemKeyKind = KeyVariant::kLetter;
   WriteStatus(app, MarkerColumn(app), std::string(21, ' '));
-  WriteStatus(app, l.loopIndex, l.fileName);
+  WriteStatus(app, l.letterColumn, l.itemLetter);
   const ToolMenu m = l.activeMenu;
   if (d > 0) {
-    if (l.choiceIndex == 0) return false;
-    if (!app.text.menuLine(m, l.choiceIndex).empty()) return true;
-    l.choiceIndex = 1;
+    if (l.menuItem == 0) return false;
+    if (!app.text.menuLine(m, l.menuItem).empty()) return true;
+    l.menuItem = 1;
     return false;
   }
-  if (l.choiceIndex == 0) l.choiceIndex = 9;
-  while (l.choiceIndex > 1 && app.text.menuLine(m, l.choiceIndex).empty()) --l.choiceIndex;
+  if (l.menuItem == 0) l.menuItem = 9;
+  while (l.menuItem > 1 && app.text.menuLine(m, l.menuItem).empty()) --l.menuItem;
   return true;
 }
 
 void ShowKeyLetter(App& app, bool lit) {
-  WriteStatus(app, app.loop.loopIndex, lit ? app.loop.fileName : " ");
+  WriteStatus(app, app.loop.letterColumn, lit ? app.loop.itemLetter : " ");
 }
 
 // Waits for a key while the letter of the item pointed at blinks in the prompt.
@@ -189,7 +189,7 @@ std::string ReadMenuKey(App& app) {
 std::string ChooseKey(App& app) {
   LoopState& l = app.loop;
   for (;;) {
-    if (l.choiceIndex < 2) PointAtNothing(app);
+    if (l.menuItem < 2) PointAtNothing(app);
     std::string key = ReadMenuKey(app);
     const int code = ScanCodeOf(key);
     // In menus 9-12 an F-key is handed to the menu's handler like any other key.
@@ -214,33 +214,34 @@ bool IsLeaveKey(const std::string& key) {
 // Enter on an item pointed at: its letter, capital, control key or extended key.
 std::string ItemKey(const App& app) {
   const LoopState& l = app.loop;
-  if (l.fileName.empty()) return kCrText;
-  const char letter = l.fileName[0];
-  switch (l.markerKind) {
+  if (l.itemLetter.empty()) return kCrText;
+  const char letter = l.itemLetter[0];
+  switch (l.itemKeyKind) {
     case KeyVariant::kCapital:
       return std::string(1, static_cast<char>(letter - 32));
     case KeyVariant::kControl:
       return std::string(1, static_cast<char>(letter - 96));
     case KeyVariant::kExtended: {
-      const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
+      const std::string& line = app.text.menuLine(l.activeMenu, l.menuItem);
       const auto from = line.size() < 2 ? 0 : line.size() - 2;
       return ExtendedKey(WholePart(NumberValue(line.substr(from))));
     }
     case KeyVariant::kLetter:
       break;
   }
-  return l.fileName;
+  return l.itemLetter;
 }
 
 // The selector ends: the drawing comes back and the key goes to the menu's handler.
-void FinishSelection(App& app, bool panel, const std::string& key) {
+std::string FinishSelection(App& app, bool panel, const std::string& key) {
   if (panel) {
     RedrawFromStore(app);
     DrawOverlays(app);
     ToggleCursor(app);
   }
   ClearStatusField(app);
-  app.loop.ioText = key == kCrText && app.loop.choiceIndex >= 2 ? ItemKey(app) : key;
+  app.loop.ioText = key == kCrText && app.loop.menuItem >= 2 ? ItemKey(app) : key;
+  return app.loop.ioText;
 }
 
 Entry RunMenuHandler(App& app, ToolMenu menu) {
@@ -286,7 +287,7 @@ std::string MenuItemText(const App& app, ToolMenu menu, int row) {
   return line.substr(0, line.find('|'));
 }
 
-void MenuSelect(App& app) {
+std::string MenuSelect(App& app) {
   LoopState& l = app.loop;
   for (;;) {
     const bool panel = ShowMenu(app);
@@ -307,14 +308,13 @@ void MenuSelect(App& app) {
       EnterCoordinates(app);
       continue;
     }
-    FinishSelection(app, panel, key);
-    return;
+    return FinishSelection(app, panel, key);
   }
 }
 
 void MenuStep(App& app, int direction) {
   const LoopState& l = app.loop;
-  const std::string& line = app.text.menuLine(l.activeMenu, l.choiceIndex);
+  const std::string& line = app.text.menuLine(l.activeMenu, l.menuItem);
   if (line.find('|') != std::string::npos && NextKeyKind(app, line)) {
     ShowItem(app);
     return;
@@ -355,16 +355,16 @@ std::optional<Entry> PanelChoice(App& app) {
 Entry MenuNumberQuestion(App& app) {
   LoopState& l = app.loop;
   for (;;) {
-    l.ioText = app.text.message(Message::kMenuNumber);
     l.menuNumberPrompt = 1;
+    std::string answer;
     try {
-      AskText(app);
+      answer = AskText(app, app.text.message(Message::kMenuNumber));
     } catch (...) {
       l.menuNumberPrompt = 0;
       throw;
     }
     l.menuNumberPrompt = 0;
-    const int v = WholePart(NumberValue(l.answerText));
+    const int v = WholePart(NumberValue(answer));
     if (v < 0) continue;
     if (v >= 1 && v <= kFunctionKeyMenus) {
       app.tools.pageDirty = 1;

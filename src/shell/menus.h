@@ -17,8 +17,9 @@ struct MenuSwitch : Resume {
 
 // Menu line (m, r) before its first "|".
 std::string MenuItemText(const App& app, ToolMenu menu, int row);
-// Shows menu activeMenu and returns the chosen key in ioText (may leave by Resume).
-void MenuSelect(App& app);
+// Shows menu activeMenu and returns the chosen key, which also becomes the command
+// key ioText (may leave by Resume).
+std::string MenuSelect(App& app);
 void MenuStep(App& app, int direction);
 void DrawMenuPanel(App& app);
 // Enter on the panel: where the loop goes on, or none when Enter's other steps follow.

@@ -53,13 +53,13 @@ void StorePosition(App& app) {
   l.statusText = app.text.message(Message::kPress) + " Key";
   ShowStatus(app);
   ReadCommandKey(app);
-  l.keyCode2 = l.keyCode;
+  const int code = l.keyCode;
   ToggleCursor(app);
-  if (l.keyCode2 < kAlt1 || l.keyCode2 > kAlt0) return;
+  if (code < kAlt1 || code > kAlt0) return;
   const CursorState& c = app.cursor;
   OpenPositions(app, OpenMode::kRandom);
   app.m.files.WriteRecord(
-      kPositionFile, l.keyCode2 - kRecordScanBase,
+      kPositionFile, code - kRecordScanBase,
       PackPosition(static_cast<float>(c.cursorX), static_cast<float>(c.cursorY)));
   app.m.files.CloseFile(kPositionFile);
 }

@@ -84,18 +84,17 @@ std::string MenuNumberLabel(const App& app, int v) {
 
 // Arrow keys step the answer as a number; other extended keys leave it.
 // Returns true when the number picker showed a menu name instead of the answer.
-bool StepAnswer(App& app, int row, int answerCol, const std::string& key) {
-  LoopState& l = app.loop;
+bool StepAnswer(App& app, int row, int answerCol, const std::string& key, std::string& answer) {
   const int code = ScanCodeOf(key);
-  double v = NumberValue(l.answerText);
+  double v = NumberValue(answer);
   if (code == kRight || code == kUp) {
-    l.answerText = NumberText(v + 1);
+    answer = NumberText(v + 1);
   } else if (code == kDown || code == kLeft) {
-    l.answerText = v - 1 < 0 ? " 0" : NumberText(v - 1);
+    answer = v - 1 < 0 ? " 0" : NumberText(v - 1);
   }
-  if (l.menuNumberPrompt == 0) return false;
-  const int n = WholePart(NumberValue(l.answerText)) % kMenuNumbers;
-  l.answerText = NumberText(n);
+  if (app.loop.menuNumberPrompt == 0) return false;
+  const int n = WholePart(NumberValue(answer)) % kMenuNumbers;
+  answer = NumberText(n);
   // Every label is padded to the longest, so a shorter one leaves nothing of the
   // last; the row's last column stays free, as every status text leaves it.
   std::size_t longest = 0;
@@ -126,7 +125,7 @@ void ListKind(App& app, Extension kind) {
 }
 
 // A one-letter (or empty) answer at the file-name prompt: list that drive.
-void ListDrive(App& app, const std::string& letter) {
+void ListDrive(App& app, const std::string& letter, Extension kind) {
   LoopState& l = app.loop;
   std::string drive = letter.empty() ? app.settings.drawingsDrive.substr(0, 1) : letter;
   Display& d = app.m.display;
@@ -135,18 +134,18 @@ void ListDrive(App& app, const std::string& letter) {
   l.filePrefix = drive.empty() ? "" : UpperCase(drive) + ":";
   // Any preview kind makes EndPreview redraw the drawing over the listing.
   app.loop.trackMode = TrackMode::kPolygon;
-  ListKind(app, l.fileKind);
-  if (l.fileKind == Extension::kBlock) {
+  ListKind(app, kind);
+  if (kind == Extension::kBlock) {
     ListKind(app, Extension::kNumberList);
     ListKind(app, Extension::kFont);
   }
 }
 
 // The file name typed at the prompt, or a throw on Esc.
-std::string TypeFileName(App& app) {
+std::string TypeFileName(App& app, std::string_view defaultName) {
   LoopState& l = app.loop;
   ClearStatusField(app);
-  const std::string prompt = l.filePrefix + "File name [" + l.defaultFileName + "] ";
+  const std::string prompt = l.filePrefix + "File name [" + std::string(defaultName) + "] ";
   const int answerCol = WritePrompt(app, kStatusRow, app.screen.statusColumn, prompt);
   std::string name;
   for (;;) {
@@ -188,6 +187,26 @@ int AskTextPosition(App& app, Message message) {
   }
 }
 
+// The answer typed after a prompt, up to Enter; "/" or a blank cancels it.
+std::string TypeAnswer(App& app, int row, int answerCol) {
+  std::string answer;
+  for (;;) {
+    const std::string key = WaitForKey(app);
+    if (key.empty()) continue;
+    if (key == kCrText) return answer;
+    if (key == "/" || key == " ") return "/";
+    if (IsExtended(key)) {
+      if (StepAnswer(app, row, answerCol, key, answer)) continue;
+    } else if (key[0] == kBackspace) {
+      if (answer.empty()) continue;
+      answer.pop_back();
+    } else {
+      AppendTyped(app, answer, key);
+    }
+    ShowAnswer(app, row, answerCol, answer);
+  }
+}
+
 }  // namespace
 
 int WholePart(double v) {
@@ -204,110 +223,75 @@ void ShowChosenItem(App& app, int packedItem) {
   ShowStatus(app);
 }
 
-void ShowAndWait(App& app) {
-  LoopState& l = app.loop;
-  if (Playing(app)) {
-    l.ioText = NextMacroEntry(app);
-    return;
-  }
-  l.statusText = l.ioText;
+std::string ShowAndWait(App& app, std::string_view text) {
+  if (Playing(app)) return NextMacroEntry(app);
+  app.loop.statusText = text;
   ShowStatus(app);
-  l.ioText = app.m.WaitKey();
-  RecordKey(app, l.ioText);
+  std::string key = app.m.WaitKey();
+  RecordKey(app, key);
+  return key;
 }
 
-void WaitKeyQuiet(App& app) {
+std::string WaitKeyQuiet(App& app) {
   if (Playing(app)) WriteFitted(app, kStatusRow, 40 * app.screen.screenMode - 1, "_");
-  app.loop.ioText = WaitForKey(app);
-}
-
-void AskText(App& app) {
-  if (!app.macro.statusQuiet()) ClearStatusField(app);
-  AskTextHere(app, kStatusRow);
+  return WaitForKey(app);
 }
 
 std::string AskText(App& app, std::string_view prompt) {
-  app.loop.ioText = prompt;
-  AskText(app);
-  return app.loop.answerText;
+  if (!app.macro.statusQuiet()) ClearStatusField(app);
+  return AskTextHere(app, kStatusRow, prompt);
 }
 
-void AskTextHere(App& app, int row) {
-  LoopState& l = app.loop;
+std::string AskTextHere(App& app, int row, std::string_view prompt) {
   int answerCol = app.m.display.TextCursorColumn();
   if (!app.macro.statusQuiet())
-    answerCol = WritePrompt(app, row, answerCol, "Enter " + l.ioText + " ");
-  if (Playing(app)) {
-    l.answerText = NextMacroEntry(app);
-    return;
-  }
-  l.answerText.clear();
-  for (;;) {
-    const std::string key = WaitForKey(app);
-    if (key.empty()) continue;
-    if (key == kCrText) break;
-    if (key == "/" || key == " ") {
-      l.answerText = "/";
-      break;
-    }
-    if (IsExtended(key)) {
-      if (StepAnswer(app, row, answerCol, key)) continue;
-    } else if (key[0] == kBackspace) {
-      if (l.answerText.empty()) continue;
-      l.answerText.pop_back();
-    } else {
-      AppendTyped(app, l.answerText, key);
-    }
-    ShowAnswer(app, row, answerCol, l.answerText);
-  }
-  RecordKey(app, l.answerText);
+    answerCol = WritePrompt(app, row, answerCol, "Enter " + std::string(prompt) + " ");
+  if (Playing(app)) return NextMacroEntry(app);
+  std::string answer = TypeAnswer(app, row, answerCol);
+  RecordKey(app, answer);
+  return answer;
 }
 
-void AskLine(App& app) {
-  LoopState& l = app.loop;
-  if (Playing(app)) {
-    l.answerText = NextMacroEntry(app);
-    return;
-  }
+std::string AskLine(App& app, std::string_view shown, int column) {
+  if (Playing(app)) return NextMacroEntry(app);
   ClearStatusField(app);
-  WriteFitted(app, kStatusRow, app.screen.statusColumn, l.answerText);
-  const int col = std::clamp(l.loopIndex, 1, app.m.display.columns());
-  app.m.display.MoveTextCursor(kStatusRow, col);
-  const std::string line = app.m.ReadLine("", true, true, [&app] { IdleTask(app); });
-  l.answerText = line;
-  RecordKey(app, l.answerText);
+  WriteFitted(app, kStatusRow, app.screen.statusColumn, std::string(shown));
+  app.m.display.MoveTextCursor(kStatusRow, std::clamp(column, 1, app.m.display.columns()));
+  std::string line = app.m.ReadLine("", true, true, [&app] { IdleTask(app); });
+  RecordKey(app, line);
+  return line;
 }
 
-void AskFileName(App& app) {
+std::string AskFileName(App& app, Extension kind, std::string_view defaultName) {
   LoopState& l = app.loop;
   // After a drive listing the name comes from the macro again, as it was recorded.
   for (;;) {
-    const std::string typed = Playing(app) ? NextMacroEntry(app) : TypeFileName(app);
+    const std::string typed = Playing(app) ? NextMacroEntry(app) : TypeFileName(app, defaultName);
     l.fileName = FirstWord(typed);
     RecordKey(app, typed);
     if (l.fileName.size() >= 2) {
       l.fileName = l.filePrefix + l.fileName;
       l.filePrefix.clear();
-      return;
+      return l.fileName;
     }
-    if (l.fileName.empty() && !l.defaultFileName.empty()) {
-      l.fileName = l.defaultFileName;
+    if (l.fileName.empty() && !defaultName.empty()) {
+      l.fileName = defaultName;
       l.filePrefix.clear();
-      return;
+      return l.fileName;
     }
-    ListDrive(app, l.fileName);
+    ListDrive(app, l.fileName, kind);
   }
 }
 
-void CompleteFileName(App& app) {
-  LoopState& l = app.loop;
-  std::string name = FirstWord(l.fileName);
+std::string CompleteFileName(App& app, std::string_view typed, Extension kind) {
+  std::string name = FirstWord(typed);
   if (name.find(':') == std::string::npos) name = app.settings.drawingsDrive + name;
-  if (name.find('.') == std::string::npos) name += "." + app.text.extension(l.fileKind);
-  l.fileName = UpperCase(name);
+  if (name.find('.') == std::string::npos) name += "." + app.text.extension(kind);
+  app.loop.fileName = UpperCase(name);
+  return app.loop.fileName;
 }
 
-void ReadCommandKey(App& app) {
+std::string ReadCommandKey(App& app) {
   LoopState& l = app.loop;
   if (Playing(app)) {
     l.ioText = NextMacroEntry(app);
@@ -316,11 +300,12 @@ void ReadCommandKey(App& app) {
     RecordKey(app, l.ioText);
   }
   l.keyCode = ScanCodeOf(l.ioText);
-  if (l.keyCode != kAltP) return;
+  if (l.keyCode != kAltP) return l.ioText;
   PauseCommand(app);
   if (!app.macro.statusQuiet()) ClearStatusField(app);
   l.ioText = ExtendedKey(kAltP);
   l.keyCode = kAltP;
+  return l.ioText;
 }
 
 void PauseCommand(App& app) {

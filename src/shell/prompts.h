@@ -17,18 +17,26 @@ struct App;
 inline constexpr std::size_t kLongestAnswer = 255;
 
 void ShowChosenItem(App& app, int packedItem);
-void ShowAndWait(App& app);
-void WaitKeyQuiet(App& app);
-void AskText(App& app);
+// Shows text on the status line and waits for one key, which comes back; a
+// playing macro gives its next entry instead, a recording one keeps the key.
+std::string ShowAndWait(App& app, std::string_view text);
+// Waits for a key with no prompt (in playback "_" marks the wait); nothing is recorded.
+std::string WaitKeyQuiet(App& app);
 // Asks "Enter <prompt>" on the status line and returns the answer: typed, or the
-// playing macro's entry; a recording macro keeps it. (ioText and answerText are
-// still set for the callers not yet moved to this form.)
+// playing macro's entry; a recording macro keeps it.
 std::string AskText(App& app, std::string_view prompt);
-void AskTextHere(App& app, int row);
-void AskLine(App& app);
-void AskFileName(App& app);
-void CompleteFileName(App& app);
-void ReadCommandKey(App& app);
+// The same question at the text cursor of the given row, the status field left as it is.
+std::string AskTextHere(App& app, int row, std::string_view prompt);
+// A line edited on the status line after the shown text, from the given column.
+std::string AskLine(App& app, std::string_view shown, int column);
+// A file name of the given kind (extension number); the default is taken on a bare
+// Enter, a drive letter lists that drive and asks again. The name also becomes fileName.
+std::string AskFileName(App& app, Extension kind, std::string_view defaultName);
+// The name with the drawings drive and the kind's extension added where missing, in
+// capitals; it also becomes fileName.
+std::string CompleteFileName(App& app, std::string_view name, Extension kind);
+// Reads the next command key into ioText and keyCode and returns it; Alt-P pauses first.
+std::string ReadCommandKey(App& app);
 void PauseCommand(App& app);
 void EnterCoordinates(App& app);
 void SetClockPosition(App& app);

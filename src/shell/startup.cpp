@@ -128,7 +128,6 @@ Entry StartUp(App& app, const std::string& macroName) {
   app.startup.helpFileMissing = DataFilePresent("TESSARY.HLP") ? 0 : 1;
   ReadTextTable(app);
   app.loop.objectCommand = app.text.leading[1];
-  app.loop.answerText = app.text.leading[2];
   ReadConfiguration(app);
   app.cursor.stepY = 1 / app.screen.screenRatio;
   SetResolution(app);
@@ -137,7 +136,6 @@ Entry StartUp(App& app, const std::string& macroName) {
     app.settings.workspaceDrive = app.settings.drawingsDrive = args.substr(0, 2);
   }
   app.store.savedUpdateEvery = app.store.updateEvery;
-  app.startup.choiceIndex = 0;
   if (!args.empty()) {
     PlayCommandLineMacro(app, args.substr(0, args.size() - 1));
     d.SetScreenMode(app.screen.screenMode);
@@ -146,30 +144,29 @@ Entry StartUp(App& app, const std::string& macroName) {
     return Entry::kRefreshPoint;
   }
   if (app.startup.helpFileMissing == 1) {
-    PrintLine(app, app.loop.answerText);
+    PrintLine(app, app.text.leading[2]);
     app.m.WaitKey();
     throw ProgramExit{0};
   }
   ShowSettingsSummary(app);
   if (const std::string note = NewerWorkspaceNote(app); !note.empty()) PrintLine(app, note);
-  return AskDrawingScale(app);
+  return AskDrawingScale(app, ScaleQuestion::kAtStart);
 }
 
-Entry AskDrawingScale(App& app) {
+Entry AskDrawingScale(App& app, ScaleQuestion when) {
   app.screen.unitName.clear();
-  app.loop.ioText.clear();
   if (!app.macro.statusQuiet()) PrintLine(app, app.text.message(Message::kSetScale));
-  ShowAndWait(app);
-  const std::string key = app.loop.ioText;
+  const std::string key = ShowAndWait(app, "");
   Display& d = app.m.display;
   d.SetScreenMode(app.screen.screenMode);
   CaptureStatusStrip(app);
-  if (app.startup.choiceIndex == 1 && (key == "n" || key == "N")) {
+  const bool afterClear = when == ScaleQuestion::kAfterClear;
+  if (afterClear && (key == "n" || key == "N")) {
     d.ClearScreen();
     app.screen.unitScale = 1;
     return Entry::kKeepPoint;
   }
-  if (app.startup.choiceIndex == 1 && key == kCrText) {
+  if (afterClear && key == kCrText) {
     d.ClearScreen();
     return Entry::kKeepPoint;
   }
@@ -177,14 +174,10 @@ Entry AskDrawingScale(App& app) {
   d.ClearScreen();
   CaptureToStore(app);
   d.MoveTextCursor(1, 1);
-  app.loop.ioText = app.text.message(Message::kScreenWidthInUnits);
-  AskTextHere(app, 1);
-  double width = NumberValue(app.loop.answerText);
+  double width = NumberValue(AskTextHere(app, 1, app.text.message(Message::kScreenWidthInUnits)));
   if (width == 0) width = app.screen.screenWidth;
   d.MoveTextCursor(2, 1);
-  app.loop.ioText = app.text.message(Message::kUnitName);
-  AskTextHere(app, 2);
-  app.screen.unitName = app.loop.answerText;
+  app.screen.unitName = AskTextHere(app, 2, app.text.message(Message::kUnitName));
   app.screen.unitScale = app.screen.screenWidth / width;
   return Entry::kDiscardPoint;
 }

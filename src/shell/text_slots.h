@@ -66,7 +66,7 @@ constexpr int MessageIndex(Message m) {
   return static_cast<int>(m);
 }
 
-// Extensions 1-10, without the dot; fileKind names the one a file prompt completes with.
+// Extensions 1-10, without the dot; a file prompt completes a name with one of them.
 enum class Extension : int {
   kScratch = 0,  // not read from the file: set by the command that uses it
   kMacro = 1,

@@ -240,11 +240,9 @@ TEST_F(SettingsTest, EnterAndBackspaceOnEmptyRowsOnlyMove) {
 }
 
 TEST_F(SettingsTest, CtrlSOnPageOneWritesTheConfigurationAndLeaves) {
-  app->loop.answerText = "old";
   TypeAndLeave(Keys(ToRow(3), {"5", kEnter, kCtrlS}));
   EXPECT_EQ(FileBytes("TESSARY.CFG"), "m,B:, 6 ,B:, 0 , 2, 0 , 1 , 0 , 2 , 8 \r\n");
   EXPECT_EQ(machine->display.mode(), 1);
-  EXPECT_EQ(app->loop.answerText, "");
 }
 
 TEST_F(SettingsTest, EscOnPageOneLeavesUnsavedWithTheValuesSet) {

@@ -48,14 +48,12 @@ class MacroTest : public AppFixture {
   }
   void StartRecording(const std::string& name) {
     app->loop.fileName = name;
-    app->loop.ioText = "c";
-    StartMacro(*app);
+    StartMacro(*app, MacroAction::kCreate);
   }
   void StartPlaying(const std::string& name, const std::string& bytes) {
     WriteHostFile(name, bytes);
     app->loop.fileName = name;
-    app->loop.ioText = "r";
-    StartMacro(*app);
+    StartMacro(*app, MacroAction::kRun);
   }
   // Entries up to the end of the macro (the empty entry not included); a cap
   // catches a macro that never ends.
@@ -107,8 +105,7 @@ TEST_F(MacroTest, RecorderEscapesBarAndCtrlZ) {
 TEST_F(MacroTest, TypedAnswerIsOneRecord) {
   StartRecording("T.MAC");
   Press({"2", "5", "\r"});
-  app->loop.ioText = "width";
-  AskText(*app);
+  EXPECT_EQ(AskText(*app, "width"), "25");
   CloseMacro(*app);
   EXPECT_EQ(FileBytes("T.MAC"), "25|1\r\n");
 }
@@ -240,14 +237,13 @@ TEST_F(MacroTest, AccelerationComesBackHoweverTheMacroEnds) {
       {"file fails to open",
        [this] {
          app->loop.fileName = "NONE.MAC";
-         app->loop.ioText = "r";
-         EXPECT_THROW(StartMacro(*app), DosError);
+         EXPECT_THROW(StartMacro(*app, MacroAction::kRun), DosError);
        }},
       {"error",
        [this] {
          StartPlaying("A.MAC", "q|1\r\n");
          Press("x");
-         ShowError(*app);
+         ShowError(*app, "error");
        }},
   };
   for (const Case& c : cases) {

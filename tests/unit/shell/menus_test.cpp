@@ -101,8 +101,8 @@ TEST_F(MenusTest, StatusLineShowsPromptMarkerAndItem) {
   EXPECT_EQ(StatusText(1, 9), "T:a   c d");  // the "b" blinks: dark at the first poll
   EXPECT_EQ(StatusText(19, 1), "S");
   EXPECT_EQ(StatusText(21, 19), "b beta big/alt     ");
-  EXPECT_EQ(app->loop.loopIndex, 5);  // the "b" of the prompt
-  EXPECT_EQ(app->loop.fileName, "b");
+  EXPECT_EQ(app->loop.letterColumn, 5);  // the "b" of the prompt
+  EXPECT_EQ(app->loop.itemLetter, "b");
   machine->keyboard.Clear();
   ASSERT_EQ(Select({kRight}), "exit");
   EXPECT_EQ(StatusText(19, 21), "  a alpha            ");

@@ -42,9 +42,7 @@ class PromptsTest : public AppFixture {
   }
   std::string Ask(const std::vector<std::string>& keys) {
     Type(keys);
-    app->loop.ioText = app->loop.menuNumberPrompt == 1 ? "M29" : "Q";
-    AskText(*app);
-    return app->loop.answerText;
+    return AskText(*app, app->loop.menuNumberPrompt == 1 ? "M29" : "Q");
   }
 };
 
@@ -130,31 +128,25 @@ TEST_F(PromptsTest, AnswersStopAtTheLongestLength) {
   PresetImageStores(a);
   a.screen.screenWidth = 320;
   m.display.SetScreenMode(1);
-  a.loop.ioText = "Q";
-  AskText(a);
-  EXPECT_EQ(a.loop.answerText, std::string(kLongestAnswer, '7'));
-  a.loop.fileKind = Extension::kPicture;
-  AskFileName(a);
+  EXPECT_EQ(AskText(a, "Q"), std::string(kLongestAnswer, '7'));
+  EXPECT_EQ(AskFileName(a, Extension::kPicture, ""), std::string(kLongestAnswer, 'N'));
   EXPECT_EQ(a.loop.fileName, std::string(kLongestAnswer, 'N'));
 }
 
 TEST_F(PromptsTest, FileNameDefaultThenCompletion) {
-  app->loop.defaultFileName = "PLAN";
-  app->loop.fileKind = Extension::kPicture;
   Press(kEnter);
-  AskFileName(*app);
+  EXPECT_EQ(AskFileName(*app, Extension::kPicture, "PLAN"), "PLAN");
   EXPECT_EQ(app->loop.fileName, "PLAN");
   EXPECT_EQ(StatusText(1, 17), "File name [PLAN] ");
-  CompleteFileName(*app);
+  EXPECT_EQ(CompleteFileName(*app, "PLAN", Extension::kPicture), "B:PLAN.PIC");
   EXPECT_EQ(app->loop.fileName, "B:PLAN.PIC");
 }
 
 TEST_F(PromptsTest, FileNameEditingAndFirstWord) {
-  app->loop.fileKind = Extension::kPicture;
   Type({"m", "y", "q", kBack, " ", "p", "l", "a", "n", ExtendedKey(scan::kUp), kEnter});
-  AskFileName(*app);
+  EXPECT_EQ(AskFileName(*app, Extension::kPicture, ""), "my");
   EXPECT_EQ(app->loop.fileName, "my");
-  CompleteFileName(*app);
+  EXPECT_EQ(CompleteFileName(*app, "my plan", Extension::kPicture), "B:MY.PIC");
   EXPECT_EQ(app->loop.fileName, "B:MY.PIC");
 }
 
@@ -162,9 +154,8 @@ TEST_F(PromptsTest, DriveLetterListsTheDriveAndPrefixesTheName) {
   WriteHostFile("CASTLE.PIC", "x");
   WriteHostFile("TOWER.PIC", "x");
   WriteHostFile("NOTES.TXT", "x");
-  app->loop.fileKind = Extension::kPicture;
   Type({"a", kEnter, "C", "A", "S", "T", "L", "E", kEnter});
-  AskFileName(*app);
+  EXPECT_EQ(AskFileName(*app, Extension::kPicture, ""), "A:CASTLE");
   EXPECT_EQ(app->loop.fileName, "A:CASTLE");
   EXPECT_EQ(app->loop.filePrefix, "");
   EXPECT_EQ(app->loop.trackMode, TrackMode::kPolygon);
@@ -176,20 +167,17 @@ TEST_F(PromptsTest, KindThreeListsBlocksThenNumberListsThenProgramText) {
   WriteHostFile("X.BLK", "x");
   WriteHostFile("Y.NUM", "x");
   WriteHostFile("Z.BAS", "x");
-  app->loop.fileKind = Extension::kBlock;
   Type({"b", kEnter, "b", kEnter, "o", "k", kEnter});
-  AskFileName(*app);
+  EXPECT_EQ(AskFileName(*app, Extension::kBlock, ""), "B:ok");
   EXPECT_EQ(app->loop.fileName, "B:ok");
-  EXPECT_EQ(app->loop.fileKind, Extension::kBlock);
   EXPECT_EQ(ScreenText(1, 5, 8), "    .BLK");
   EXPECT_EQ(ScreenText(2, 1, 8), "Y       ");
   EXPECT_EQ(ScreenText(3, 1, 1), "Z");
 }
 
 TEST_F(PromptsTest, DriveWithoutMatchingFilesListsNothingAndAsksAgain) {
-  app->loop.fileKind = Extension::kPath;
   Type({"c", kEnter, "n", "m", kEnter});
-  AskFileName(*app);
+  EXPECT_EQ(AskFileName(*app, Extension::kPath, ""), "C:nm");
   EXPECT_EQ(app->loop.fileName, "C:nm");
 }
 
@@ -198,7 +186,7 @@ TEST_F(PromptsTest, EscAtFileNameAbandonsToDiscardPoint) {
   app->loop.activeMenu = ToolMenu::kFiles;
   Type({"x", "\x1b"});
   try {
-    AskFileName(*app);
+    AskFileName(*app, Extension::kPicture, "");
     FAIL() << "no abandon";
   } catch (const Resume& r) {
     EXPECT_EQ(r.entry, Entry::kDiscardPoint);
@@ -208,9 +196,7 @@ TEST_F(PromptsTest, EscAtFileNameAbandonsToDiscardPoint) {
 }
 
 TEST_F(PromptsTest, TypedNameIsUsedAsTypedNeverResolved) {
-  app->loop.fileKind = Extension::kPicture;
-  app->loop.fileName = "../secret";
-  CompleteFileName(*app);
+  EXPECT_EQ(CompleteFileName(*app, "../secret", Extension::kPicture), "B:../SECRET");
   EXPECT_EQ(app->loop.fileName, "B:../SECRET");
   try {
     machine->files.OpenFile(1, app->loop.fileName, OpenMode::kOutput);
@@ -230,23 +216,18 @@ TEST_F(PromptsTest, FirstWordAndFileStem) {
 
 TEST_F(PromptsTest, MacroSuppliesKeysAndAnswers) {
   PlayMacro("x|1\r\n25|1\r\nn|2\r\n");
-  ReadCommandKey(*app);
+  EXPECT_EQ(ReadCommandKey(*app), "x");
   EXPECT_EQ(app->loop.ioText, "x");
   EXPECT_EQ(Ask({}), "25");
-  app->loop.ioText = "keep?";
-  ShowAndWait(*app);
-  EXPECT_EQ(app->loop.ioText, "n");
-  ShowAndWait(*app);
-  EXPECT_EQ(app->loop.ioText, "n");
+  EXPECT_EQ(ShowAndWait(*app, "keep?"), "n");
+  EXPECT_EQ(ShowAndWait(*app, "keep?"), "n");
   EXPECT_TRUE(machine->keyboard.Empty());
 }
 
 TEST_F(PromptsTest, ShowAndWaitShowsTheMessageAndRecordsTheKey) {
   app->macro.macroRecording = 1;
-  app->loop.ioText = "Keep it";
   Press("y");
-  ShowAndWait(*app);
-  EXPECT_EQ(app->loop.ioText, "y");
+  EXPECT_EQ(ShowAndWait(*app, "Keep it"), "y");
   EXPECT_EQ(StatusText(1, 7), "Keep it");
   EXPECT_EQ(app->macro.macroPending, "y");
 }
@@ -255,23 +236,17 @@ TEST_F(PromptsTest, WaitKeyQuietMarksPlaybackAndRecordsNothing) {
   PlayMacro("a|1\r\n");
   app->macro.macroRecording = 1;
   Press("k");
-  WaitKeyQuiet(*app);
-  EXPECT_EQ(app->loop.ioText, "k");
+  EXPECT_EQ(WaitKeyQuiet(*app), "k");
   EXPECT_EQ(StatusText(39, 1), "_");
   EXPECT_EQ(app->macro.macroStarted, 0);
 }
 
 TEST_F(PromptsTest, AskLineEditsFromItsColumnAndStopsAtTheRowEnd) {
-  app->loop.answerText = "Title";
-  app->loop.loopIndex = 1;
   Type({"A", "B", kBack, "C", ExtendedKey(scan::kLeft), kEnter});
-  AskLine(*app);
-  EXPECT_EQ(app->loop.answerText, "AC");
-  app->loop.loopIndex = 30;
+  EXPECT_EQ(AskLine(*app, "Title", 1), "AC");
   Type(std::vector<std::string>(30, "z"));
   Press(kEnter);
-  AskLine(*app);
-  EXPECT_EQ(app->loop.answerText, std::string(10, 'z'));
+  EXPECT_EQ(AskLine(*app, "Title", 30), std::string(10, 'z'));
   EXPECT_EQ(StatusText(30, 11), std::string(10, 'z') + " ");  // the line mark is gone
 }
 
@@ -284,7 +259,7 @@ TEST_F(PromptsTest, ChosenItemShowsMessageNineAndTheItemText) {
 
 TEST_F(PromptsTest, AltPWithoutMacroAsksAndReturnsAtOnce) {
   Type({ExtendedKey(scan::kAltP), "9", "9", kEnter});
-  ReadCommandKey(*app);
+  EXPECT_EQ(ReadCommandKey(*app), ExtendedKey(scan::kAltP));
   EXPECT_EQ(app->loop.ioText, ExtendedKey(scan::kAltP));
   EXPECT_EQ(app->loop.keyCode, 25);
   EXPECT_EQ(app->loop.pauseStart, 0);  // 12:00:00

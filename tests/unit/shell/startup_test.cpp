@@ -220,7 +220,6 @@ TEST_F(StartupTest, CommandLineMacroIsPlayedWithoutTheOpeningQuestion) {
   EXPECT_GT(app_.macro.macroPlayLevel, PlayLevel::kNotPlaying);
   EXPECT_EQ(app_.loop.fileName, "B:DEMO.MCR");
   EXPECT_EQ(machine_.display.mode(), 1);
-  EXPECT_EQ(app_.startup.choiceIndex, 0);
 }
 
 // Without the help file the drive of the command-line macro becomes both drives.
@@ -244,17 +243,20 @@ TEST_F(StartupTest, ClearingTheDrawingAsksAgain) {
   app_.screen.screenWidth = 320;
   for (const Case c : {Case{"n", 1}, Case{"N", 1}, Case{"\r", 4}}) {
     app_.text.messageList[MessageIndex(Message::kSetScale)] = "msg 24";
-    app_.startup.choiceIndex = 1;
     app_.screen.unitScale = 4;
     machine_.display.SetScreenMode(1);
     machine_.video.SetPixel(1, 30, 30, 2);
     Keys({c.key});
-    EXPECT_EQ(AskDrawingScale(app_), Entry::kKeepPoint) << c.key;
+    EXPECT_EQ(AskDrawingScale(app_, ScaleQuestion::kAfterClear), Entry::kKeepPoint) << c.key;
     EXPECT_DOUBLE_EQ(app_.screen.unitScale, c.scale) << c.key;
     EXPECT_EQ(machine_.video.GetPixel(1, 30, 30), 0) << c.key;
   }
   Keys({"x"});
-  EXPECT_EQ(AskDrawingScale(app_), Entry::kDiscardPoint);
+  EXPECT_EQ(AskDrawingScale(app_, ScaleQuestion::kAfterClear), Entry::kDiscardPoint);
+  // At start "n" only declines the scale: nothing is kept.
+  Keys({"n"});
+  EXPECT_EQ(AskDrawingScale(app_, ScaleQuestion::kAtStart), Entry::kDiscardPoint);
+  EXPECT_DOUBLE_EQ(app_.screen.unitScale, 4);
 }
 
 class ConfigurationTest : public StartupTest {
