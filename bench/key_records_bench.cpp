@@ -60,7 +60,7 @@ void PlayMacro(long records) {
   tess::Machine machine(frontend, drives);
   tess::App app(machine);
   app.loop.fileName = "BENCH.MAC";
-  app.loop.ioText = "r";
+  app.loop.commandKey = "r";
   tess::StartMacro(app);
   long played = 0;
   while (!tess::NextMacroEntry(app).empty() || app.macro.playing()) ++played;

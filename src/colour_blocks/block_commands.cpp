@@ -63,7 +63,7 @@ void SetStatus(App& app, int item) {
 
 Entry FinishPlacement(App& app) {
   RestoreFullBlock(app);
-  app.tools.stampContinues = 0;
+  app.blocks.stampContinues = 0;
   return Entry::kAfterCommand;
 }
 
@@ -74,9 +74,8 @@ bool IsStampKey(const std::string& k) {
 
 Entry Place(App& app) {
   const std::string& key = app.loop.objectCommand;
-  ToolFlags& t = app.tools;
-  if (key != "e" && t.stampContinues == 0) {
-    if (t.gridKind == GridKind::kNone && !t.layerMark &&
+  if (key != "e" && app.blocks.stampContinues == 0) {
+    if (app.overlayGrid.gridKind == GridKind::kNone && !app.grid.layerMark &&
         app.loop.trackMode == TrackMode::kBlockDrag) {
       ShowFloatingCopy(app);
     } else {
@@ -92,7 +91,7 @@ Entry Place(App& app) {
   if (!IsStampKey(key)) return FinishPlacement(app);
   // Each stamp is checked and placed at the block's full size.
   RestoreFullBlock(app);
-  t.stampContinues = 1;
+  app.blocks.stampContinues = 1;
   app.loop.trackMode = TrackMode::kStamp;
   return Entry::kClearPoint;
 }
@@ -103,13 +102,13 @@ Entry Capture(App& app) {
   app.m.display.CaptureBlock(c.blockX1, RoundToInt(c.blockY1), c.blockX2, RoundToInt(c.blockY2))
       .WriteWords(image);
   app.loop.activeMenu = ToolMenu::kNone;
-  app.blocks.savedBlockShown = app.tools.blockShown;
+  app.blocks.savedBlockShown = app.blocks.blockShown;
   MoveCursorTo(app, c.blockX1, c.blockY1);
   app.preview.capturedWidthBits = image[0];
   app.preview.capturedHeight = image[1];
   RestoreFullBlock(app);
-  if (app.tools.repeatKind == kListInBufferOnly && app.tools.listFree < ImageWords(image)) {
-    app.tools.repeatKind = kNothingToRepeat;
+  if (app.transform.repeatKind == kListInBufferOnly && app.transform.listFree < ImageWords(image)) {
+    app.transform.repeatKind = kNothingToRepeat;
   }
   const std::string& key = app.loop.objectCommand;
   if (key == "C") return SaveBlock(app);
@@ -127,12 +126,12 @@ Entry EraseRectangle(App& app) {
   app.m.display.DrawLine(c.blockX1, RoundToInt(c.blockY1), c.blockX2, RoundToInt(c.blockY2), kPaper,
                          BoxForm::kFilledBox);
   MoveCursorTo(app, c.blockX1, c.blockY1);
-  app.tools.blockShown = app.blocks.savedBlockShown;
+  app.blocks.blockShown = app.blocks.savedBlockShown;
   return Entry::kAfterCommand;
 }
 
 Entry SecondCorner(App& app) {
-  app.tools.blockShown = BlockShown::kCaptured;
+  app.blocks.blockShown = BlockShown::kCaptured;
   CancelPreview(app);
   SetSecondCorner(app);
   if (IsAlt(app.loop.objectCommand, kAltE)) return EraseRectangle(app);
@@ -141,7 +140,7 @@ Entry SecondCorner(App& app) {
 
 Entry ClearCircle(App& app) {
   const CursorState& c = app.cursor;
-  app.tools.blockShown = app.blocks.savedBlockShown;
+  app.blocks.blockShown = app.blocks.savedBlockShown;
   EndPreview(app);
   Display& d = app.m.display;
   const int x = c.offsetX;
@@ -193,7 +192,7 @@ Entry CopySameSize(App& app) {
 
 Entry FloatAtCursor(App& app) {
   SetStatus(app, kMoveItem);
-  app.tools.blockShown = BlockShown::kFloating;
+  app.blocks.blockShown = BlockShown::kFloating;
   app.loop.trackMode = TrackMode::kBlockDrag;
   RestoreFullBlock(app);
   ToggleCursor(app);
@@ -202,16 +201,16 @@ Entry FloatAtCursor(App& app) {
 }
 
 Entry StartMarking(App& app) {
-  app.tools.blockShown = BlockShown::kMarking;
-  app.tools.sheetLoaded = 0;
+  app.blocks.blockShown = BlockShown::kMarking;
+  app.blocks.sheetLoaded = 0;
   app.loop.statusText.clear();
   StartRectangle(app);
   return Entry::kClearPoint;
 }
 
 Entry StartCircleClearing(App& app) {
-  app.blocks.savedBlockShown = app.tools.blockShown;
-  app.tools.blockShown = BlockShown::kCirclePending;
+  app.blocks.savedBlockShown = app.blocks.blockShown;
+  app.blocks.blockShown = BlockShown::kCirclePending;
   app.loop.trackMode = TrackMode::kCircle;
   MarkCentre(app);
   app.loop.statusText = "Enclose area with circle";
@@ -221,7 +220,7 @@ Entry StartCircleClearing(App& app) {
 Entry Stamp(App& app, int item) {
   SetStatus(app, item);
   app.loop.trackMode = TrackMode::kStamp;
-  app.tools.blockShown = BlockShown::kStamping;
+  app.blocks.blockShown = BlockShown::kStamping;
   if (item == kRepeatItem) {
     const auto& image = Buffer(app);
     app.cursor.stepX = std::max(1, RoundToInt(app.screen.screenMode * image[0] * 0.5));
@@ -237,7 +236,7 @@ std::optional<Entry> BlockKey(App& app, const std::string& key) {
   if (key == "r" || key == "R" || key == kCtrlR || IsAlt(key, kAltR))
     return Stamp(app, kRepeatItem);
   if (key == "m" || key == "M" || key == kEnter || IsAlt(key, kAltM)) {
-    app.tools.blockShown = BlockShown::kCaptured;
+    app.blocks.blockShown = BlockShown::kCaptured;
     return Place(app);
   }
   if (key == kCtrlC) return CopySameSize(app);
@@ -253,8 +252,8 @@ Entry LoadAndPlace(App& app, const std::string& key) {
     return FloatAtCursor(app);
   }
   app.loop.objectCommand = ExtendedKey(kAltM);
-  app.tools.stampContinues = 1;
-  app.tools.blockShown = BlockShown::kCaptured;
+  app.blocks.stampContinues = 1;
+  app.blocks.blockShown = BlockShown::kCaptured;
   return Place(app);
 }
 
@@ -268,7 +267,7 @@ std::optional<Entry> MenuKey(App& app, std::string key) {
   }
   if (key == kCtrlE) return StartCircleClearing(app);
   if (key == "o" || key == "O") return LoadAndPlace(app, key);
-  if (app.tools.blockShown == BlockShown::kNone) return std::nullopt;
+  if (app.blocks.blockShown == BlockShown::kNone) return std::nullopt;
   return BlockKey(app, key);
 }
 
@@ -289,7 +288,7 @@ Entry AttachBlock(App& app) {
   app.preview.capturedHeight = image[1];
   RestoreFullBlock(app);
   app.loop.trackMode = TrackMode::kBlockDrag;
-  app.tools.blockShown = BlockShown::kCaptured;
+  app.blocks.blockShown = BlockShown::kCaptured;
   app.loop.activeMenu = kMenu;
   app.loop.statusText = app.text.message(Message::kMoveBlock);
   ShowFloatingCopy(app);
@@ -297,8 +296,8 @@ Entry AttachBlock(App& app) {
 }
 
 Entry BlockMenu(App& app) {
-  if (app.tools.blockShown == BlockShown::kMarking) return SecondCorner(app);
-  if (app.tools.blockShown == BlockShown::kCirclePending) return ClearCircle(app);
+  if (app.blocks.blockShown == BlockShown::kMarking) return SecondCorner(app);
+  if (app.blocks.blockShown == BlockShown::kCirclePending) return ClearCircle(app);
   for (;;) {
     app.loop.activeMenu = kMenu;
     if (const auto next = MenuKey(app, MenuSelect(app))) return *next;

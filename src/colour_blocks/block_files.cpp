@@ -139,7 +139,7 @@ bool LoadBlock(App& app) {
   app.preview.capturedWidthBits = image[0];
   app.preview.capturedHeight = image[1];
   if (app.screen.screenNumber == kBlockScreen) {
-    app.tools.blockShown = BlockShown::kCaptured;
+    app.blocks.blockShown = BlockShown::kCaptured;
     CancelPreview(app);
     return true;
   }

@@ -214,7 +214,7 @@ Entry RotateColours(App& app) {
 Entry ColourMenu(App& app) {
   if (const auto pending = FinishPendingReplace(app)) return *pending;
   app.loop.activeMenu = kMenu;
-  app.tools.lastFill = FillKind::kNone;
+  app.fills.lastFill = FillKind::kNone;
   for (;;) {
     const std::string key = MenuSelect(app);
     for (const MenuRow& row : MenuRows()) {

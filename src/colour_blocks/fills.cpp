@@ -100,7 +100,7 @@ void LoadSheetFromPrompt(App& app) {
   const std::string name = CompleteFileName(app, typed, Extension::kBlock);
   if (!LoadSheet(app, name)) return;
   app.fills.patternFileName = name;
-  app.tools.sheetLoaded = 1;
+  app.blocks.sheetLoaded = 1;
   app.preview.capturedWidthBits = app.store.imageBuffer[0];
   app.preview.capturedHeight = app.store.imageBuffer[1];
 }
@@ -205,7 +205,7 @@ void IsolateRegion(App& app) {
 Entry ColourFill(App& app, bool remember) {
   app.fills.fillColour = AskColour(app, Message::kFillColour);
   app.fills.borderColour = AskColour(app, Message::kBorder);
-  if (remember) app.tools.lastFill = FillKind::kColour;
+  if (remember) app.fills.lastFill = FillKind::kColour;
   RepeatColourFill(app);
   return Entry::kAfterCommand;
 }
@@ -221,7 +221,7 @@ void RepeatColourFill(App& app) {
 Entry HatchFill(App& app) {
   FillState& f = app.fills;
   for (;;) {
-    app.tools.lastFill = FillKind::kHatch;
+    app.fills.lastFill = FillKind::kHatch;
     ShowSampleStrip(app);
     std::string answer = AskText(app, app.text.message(Message::kFillColour) + " [0]");
     for (; answer == "/"; answer = AskText(app, app.text.message(Message::kFillColour) + " [0]"))
@@ -252,9 +252,9 @@ void HatchCore(App& app) {
 Entry TilePicker(App& app, bool loadSheet) {
   if (loadSheet) LoadSheetFromPrompt(app);
   app.fills.borderColour = AskColour(app, Message::kBorder);
-  if (app.tools.sheetLoaded == 0) {
+  if (app.blocks.sheetLoaded == 0) {
     LoadSheet(app, PatternFileName(app));
-    app.tools.sheetLoaded = 1;
+    app.blocks.sheetLoaded = 1;
   }
   const BlockImage frame = ShowSheet(app);
   if (!PickTile(app, frame)) {
@@ -266,7 +266,7 @@ Entry TilePicker(App& app, bool loadSheet) {
 }
 
 void TileFill(App& app) {
-  app.tools.lastFill = FillKind::kTile;
+  app.fills.lastFill = FillKind::kTile;
   RedrawFromStore(app);
   if (!OnDrawingScreen(app) || app.fills.tile.empty()) return app.m.sound.Beep();
   FloodRegionAtCursor(app);

@@ -97,7 +97,7 @@ std::string ReadFont(App& app) {
 TextAtCell AskTextAtCursor(App& app) {
   app.loop.statusText = app.text.message(Message::kTypeText);
   ShowStatus(app);
-  app.tools.pathCount = 0;
+  app.paths.pathCount = 0;
   TextAtCell cell;
   cell.column = std::min(app.cursor.cursorX / 8 + 2, app.m.display.columns());
   cell.row = RoundToInt(app.cursor.cursorY) / 8 + 1;
@@ -124,7 +124,7 @@ Entry LetterText(App& app) {
   }
   d.CaptureBlock(0, 0, run.x, std::min(run.height, kBottomRow)).WriteWords(app.store.imageBuffer);
   CancelPreview(app);
-  app.tools.sheetLoaded = 0;
+  app.blocks.sheetLoaded = 0;
   app.cursor.cursorX = app.cursor.newCursorX = 0;
   return AttachBlock(app);
 }

@@ -27,31 +27,30 @@ constexpr int kLastPosition = kGridSize - 1;
 constexpr int kBottomBandRow = kGridSize - 2;
 
 void ShowPanPrompt(App& app) {
-  const ToolFlags& t = app.tools;
   ClearStatusField(app);
-  const std::string text = t.layerLabel ? "At layer " + PrintNumber(t.currentLayer)
-                                        : std::string("At ") + CellDigit(t.windowCol) +
-                                              CellDigit(t.windowRow) + " Pan Direction?";
+  const std::string text = app.grid.layerLabel
+                               ? "At layer " + PrintNumber(app.grid.currentLayer)
+                               : std::string("At ") + CellDigit(app.grid.windowCol) +
+                                     CellDigit(app.grid.windowRow) + " Pan Direction?";
   WriteStatusAt(app, 25, app.screen.statusColumn, text);
 }
 
 // Layer steps; true when the key named one.
 bool StepLayer(App& app, int code) {
-  ToolFlags& t = app.tools;
   const PageGridState& g = app.grid;
   switch (code) {
     case kPgDn:
-      t.currentLayer = t.currentLayer % kLayerCount + 1;
+      app.grid.currentLayer = app.grid.currentLayer % kLayerCount + 1;
       return true;
     case kPgUp:
       if (g.highestLayer == 0) throw DosError(ErrorKind::kDivisionByZero);
-      t.currentLayer = std::abs(t.currentLayer % g.highestLayer - 1);
+      app.grid.currentLayer = std::abs(app.grid.currentLayer % g.highestLayer - 1);
       return true;
     case kHome:
-      t.currentLayer = 1;
+      app.grid.currentLayer = 1;
       return true;
     case kEnd:
-      t.currentLayer = g.highestLayer;
+      app.grid.currentLayer = g.highestLayer;
       return true;
     default:
       return false;
@@ -97,16 +96,15 @@ GridCell PanEdges(GridCell window, GridCell target) {
 void PanCommand(App& app) {
   ShowPanPrompt(app);
   if (!ReadPanKey(app)) return;
-  ToolFlags& t = app.tools;
   PageGridState& g = app.grid;
-  const GridCell window{t.windowRow, t.windowCol};
+  const GridCell window{app.grid.windowRow, app.grid.windowCol};
   const int code = app.loop.keyCode;
   GridCell target = window;
-  if (t.layerLabel) {
-    t.layerMark = false;
+  if (app.grid.layerLabel) {
+    app.grid.layerMark = false;
     if (StepLayer(app, code)) {
-      g.askedLayer = t.currentLayer;
-      target = LayerBlock(t.currentLayer);
+      g.askedLayer = app.grid.currentLayer;
+      target = LayerBlock(app.grid.currentLayer);
     }
   } else {
     target = PanKeyTarget(window, {g.maxRow, g.maxCol}, code);
@@ -115,7 +113,7 @@ void PanCommand(App& app) {
   g.targetRow = target.row;
   g.targetCol = target.col;
   // Ctrl-Home jumps home at once, leaving the cells on screen unsaved.
-  if (!t.layerLabel && code == kCtrlHome) LoadWindowCells(app);
+  if (!app.grid.layerLabel && code == kCtrlHome) LoadWindowCells(app);
   GoToTarget(app);
 }
 

@@ -36,10 +36,10 @@ std::size_t At(int i) {
 }
 
 int StoredX(const App& app, int i) {
-  return app.tools.pathX[At(i)] % kColourUnit;
+  return app.paths.pathX[At(i)] % kColourUnit;
 }
 int StoredY(const App& app, int i) {
-  return app.tools.pathY[At(i)] % kColourUnit;
+  return app.paths.pathY[At(i)] % kColourUnit;
 }
 
 PathKind KindOf(char lower) {
@@ -69,20 +69,19 @@ int StatusItemOf(char lower) {
 }
 
 void Store(App& app, int i, int x, int y, int colour, bool start, int penWidth) {
-  app.tools.pathX[At(i)] = x + kColourUnit * colour + (start ? kStartFlag : 0);
-  app.tools.pathY[At(i)] = y + kColourUnit * (penWidth - 1);
+  app.paths.pathX[At(i)] = x + kColourUnit * colour + (start ? kStartFlag : 0);
+  app.paths.pathY[At(i)] = y + kColourUnit * (penWidth - 1);
 }
 
 // A dot of pen width b at the cursor, or b x b parallel lines from (px, py).
 void DrawPathSegment(App& app, int i, int px, double py, double f) {
-  ToolFlags& t = app.tools;
   Display& d = app.m.display;
-  const int colour = (t.pathX[At(i)] / kColourUnit) & 3;
-  const int b = RoundToInt(((t.pathY[At(i)] / kColourUnit) & 31) / f + 1);
+  const int colour = (app.paths.pathX[At(i)] / kColourUnit) & 3;
+  const int b = RoundToInt(((app.paths.pathY[At(i)] / kColourUnit) & 31) / f + 1);
   app.loop.penWidth = b;
   const int cx = app.cursor.cursorX;
   const double cy = app.cursor.cursorY;
-  if ((t.pathX[At(i)] & kStartFlag) != 0) {
+  if ((app.paths.pathX[At(i)] & kStartFlag) != 0) {
     if (b == 1) {
       d.PlotPoint(cx, RoundToInt(cy), colour);
     } else {
@@ -90,7 +89,7 @@ void DrawPathSegment(App& app, int i, int px, double py, double f) {
                     1 / app.screen.screenRatio);
       d.FloodFill(cx, RoundToInt(cy), colour, colour);
     }
-    t.penUp = 0;
+    app.paths.penUp = 0;
     return;
   }
   const int mode = app.screen.screenMode;
@@ -104,18 +103,17 @@ void DrawPathSegment(App& app, int i, int px, double py, double f) {
 
 void EndRecording(App& app) {
   DrawPath(app);
-  app.tools.pathCount = 0;
-  app.tools.pathKind = PathKind::kNone;
+  app.paths.pathCount = 0;
+  app.paths.pathKind = PathKind::kNone;
 }
 
 // A point from the ones before it, once more than three are recorded: "p" completes the
 // parallelogram of the last two sides (the cursor gives the offset), "s" repeats the point
 // before last.
 void CompletingPoint(App& app, char k) {
-  ToolFlags& t = app.tools;
   const CursorState& c = app.cursor;
   ToggleCursor(app);
-  const int n = t.pathCount;
+  const int n = app.paths.pathCount;
   const int dx = c.cursorX % kColourUnit - StoredX(app, n - 1);
   const int dy = RoundToInt(c.cursorY) % kColourUnit - StoredY(app, n - 1);
   if (n <= 3) return;
@@ -125,18 +123,17 @@ void CompletingPoint(App& app, char k) {
   } else {
     Store(app, n, StoredX(app, n - 2), StoredY(app, n - 2), colour, true, 1);
   }
-  ++t.pathCount;
+  ++app.paths.pathCount;
 }
 
 void StartPath(App& app) {
-  ToolFlags& t = app.tools;
   BlockState& b = app.blocks;
-  t.pathX[1] = RoundToInt(app.screen.originX);
-  t.pathY[1] = RoundToInt(app.screen.originY);
+  app.paths.pathX[1] = RoundToInt(app.screen.originX);
+  app.paths.pathY[1] = RoundToInt(app.screen.originY);
   b.pathUnitScale = app.screen.unitScale;
   b.pathRatio = app.screen.screenRatio;
-  t.pathCount = 1;
-  t.penUp = 1;
+  app.paths.pathCount = 1;
+  app.paths.penUp = 1;
 }
 
 double AskNumber(App& app, const std::string& prompt, std::string& answer) {
@@ -201,11 +198,11 @@ Entry DrawRotatedScaled(App& app) {
           ShowAndWait(app, app.text.message(Message::kKeep) + app.text.message(Message::kYesNo) +
                                "(size and angle)");
       if (key == "n" || key == "N") {
-        app.tools.pathCount = 0;
+        app.paths.pathCount = 0;
         return Entry::kDiscardPoint;
       }
       if (key == kCrText || key == "y" || key == "Y") {
-        app.tools.pathCount = 0;
+        app.paths.pathCount = 0;
         CursorState& c = app.cursor;
         c.cursorX = c.newCursorX = box.x1;
         c.cursorY = c.newCursorY = box.y1;
@@ -231,16 +228,15 @@ Entry SavePath(App& app) {
   app.loop.trackMode = TrackMode::kCursor;
   AskPathName(app);
   DrawPath(app);
-  ToolFlags& t = app.tools;
   PathFile file;
-  file.count = std::clamp(t.pathCount, 0, kMostPathCount);
+  file.count = std::clamp(app.paths.pathCount, 0, kMostPathCount);
   file.unitScale = app.blocks.pathUnitScale;
   file.ratio = app.blocks.pathRatio;
-  file.x = t.pathX;
-  file.y = t.pathY;
+  file.x = app.paths.pathX;
+  file.y = app.paths.pathY;
   ReplaceDosFile(app.m.files, app.loop.fileName, file.Encode());
-  t.pathCount = 0;
-  t.pathKind = PathKind::kNone;
+  app.paths.pathCount = 0;
+  app.paths.pathKind = PathKind::kNone;
   return Entry::kAfterCommand;
 }
 
@@ -251,10 +247,9 @@ Entry LoadPath(App& app) {
     app.m.sound.Beep();
     return ShowError(app, app.loop.fileName + " - not a path file");
   }
-  ToolFlags& t = app.tools;
-  t.pathX = file->x;
-  t.pathY = file->y;
-  t.pathCount = app.blocks.savedPathCount = file->count;
+  app.paths.pathX = file->x;
+  app.paths.pathY = file->y;
+  app.paths.pathCount = app.blocks.savedPathCount = file->count;
   app.blocks.pathUnitScale = file->unitScale;
   app.blocks.pathRatio = file->ratio;
   return DrawRotatedScaled(app);
@@ -262,10 +257,9 @@ Entry LoadPath(App& app) {
 
 Entry PathKey(App& app, const std::string& key) {
   const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-  ToolFlags& t = app.tools;
-  if (key[0] != lower) t.pathCount = app.blocks.savedPathCount;
-  t.pathKey = std::string(1, lower);
-  t.pathKind = KindOf(lower);
+  if (key[0] != lower) app.paths.pathCount = app.blocks.savedPathCount;
+  app.paths.pathKey = std::string(1, lower);
+  app.paths.pathKind = KindOf(lower);
   app.loop.trackMode = lower == 'l' ? TrackMode::kPath : TrackMode::kCursor;
   app.loop.statusText = MenuItemText(app, kMenu, StatusItemOf(lower));
   AddPoint(app);
@@ -274,20 +268,19 @@ Entry PathKey(App& app, const std::string& key) {
 
 Entry Sketch(App& app) {
   app.loop.statusText = MenuItemText(app, kMenu, 6);
-  app.tools.pathKey = "c";
+  app.paths.pathKey = "c";
   app.loop.trackMode = TrackMode::kFreehand;
   RedrawFromStore(app);
   return Entry::kClearPoint;
 }
 
 Entry EndKey(App& app, const std::string& key) {
-  ToolFlags& t = app.tools;
-  t.pathKey = "e";
+  app.paths.pathKey = "e";
   if (key == "e") {
     EndRecording(app);
     return Entry::kAfterCommand;
   }
-  if (key == kCtrlE) t.pathCount = app.blocks.savedPathCount;
+  if (key == kCtrlE) app.paths.pathCount = app.blocks.savedPathCount;
   return SavePath(app);
 }
 
@@ -313,41 +306,40 @@ Entry PathMenu(App& app) {
       return PathKey(app, key);
     }
     if (key == "e" || key == "E" || key == kCtrlE) return EndKey(app, key);
-    if (app.tools.pathKind != PathKind::kNone) continue;
+    if (app.paths.pathKind != PathKind::kNone) continue;
     if (const auto next = OtherKey(app, key)) return *next;
   }
 }
 
 void AddPoint(App& app) {
-  ToolFlags& t = app.tools;
-  const char k = t.pathKey.empty() ? 'l' : t.pathKey[0];
-  if (t.pathCount == 0) {
+  const char k = app.paths.pathKey.empty() ? 'l' : app.paths.pathKey[0];
+  if (app.paths.pathCount == 0) {
     StartPath(app);
-  } else if (k == 'l' && t.penUp == 1) {
+  } else if (k == 'l' && app.paths.penUp == 1) {
     app.loop.trackMode = TrackMode::kPath;
   }
-  ++t.pathCount;
-  if (t.pathCount > kLongestPath) {
-    --t.pathCount;
+  ++app.paths.pathCount;
+  if (app.paths.pathCount > kLongestPath) {
+    --app.paths.pathCount;
     EndRecording(app);
     return;
   }
   if (k == 'p' || k == 's') CompletingPoint(app, k);
-  if (k == 'd') t.penUp = 1;
-  if (t.penUp == 1) ToggleCursor(app);
+  if (k == 'd') app.paths.penUp = 1;
+  if (app.paths.penUp == 1) ToggleCursor(app);
   const CursorState& c = app.cursor;
-  const int previous = t.pathCount - 1;
-  Store(app, t.pathCount, c.cursorX, RoundToInt(c.cursorY), app.colour.drawColour, t.penUp == 1,
-        app.loop.penWidth);
+  const int previous = app.paths.pathCount - 1;
+  Store(app, app.paths.pathCount, c.cursorX, RoundToInt(c.cursorY), app.colour.drawColour,
+        app.paths.penUp == 1, app.loop.penWidth);
   SetAnchorAtCursor(app);
-  DrawPathSegment(app, t.pathCount, StoredX(app, previous), StoredY(app, previous), 1);
+  DrawPathSegment(app, app.paths.pathCount, StoredX(app, previous), StoredY(app, previous), 1);
   if (k != 'l') ToggleCursor(app);
 }
 
 void DrawPath(App& app) {
   RedrawFromStore(app);
   BlockState& b = app.blocks;
-  b.savedPathCount = app.tools.pathCount;
+  b.savedPathCount = app.paths.pathCount;
   CursorState& c = app.cursor;
   const int x = c.cursorX;
   const double y = c.cursorY;
@@ -381,7 +373,7 @@ PathBox DrawPathTransformed(App& app, double angle, double f, int ax, int ay) {
     box.y1 = std::min(box.y1, RoundToInt(py) - pen);
     box.y2 = std::max(box.y2, RoundToInt(py) + pen);
   }
-  app.tools.pathCount = app.blocks.savedPathCount;
+  app.paths.pathCount = app.blocks.savedPathCount;
   return box;
 }
 

@@ -42,13 +42,13 @@ Entry ReplaceWholeArea(App& app, bool pairs) {
 }
 
 Entry MarkReplace(App& app, bool pairs) {
-  app.tools.lastFill = pairs ? FillKind::kPairReplace : FillKind::kPixelReplace;
+  app.fills.lastFill = pairs ? FillKind::kPairReplace : FillKind::kPixelReplace;
   StartRectangle(app);
   return Entry::kClearPoint;
 }
 
 std::optional<Entry> FinishPendingReplace(App& app) {
-  const FillKind pending = app.tools.lastFill;
+  const FillKind pending = app.fills.lastFill;
   if (pending != FillKind::kPixelReplace && pending != FillKind::kPairReplace) return std::nullopt;
   SetSecondCorner(app);
   return pending == FillKind::kPairReplace ? ReplacePairs(app) : ReplacePixels(app);
@@ -72,7 +72,7 @@ Entry ReplacePixels(App& app) {
   const DitherColours d = DitherOf(AskDitherCode(app));
   ReplacePixelsIn(app.m.display, MarkedRect(app), target, d, app.fills.diagonal,
                   Interruptible(app));
-  app.tools.lastFill = FillKind::kNone;
+  app.fills.lastFill = FillKind::kNone;
   return Entry::kAfterCommand;
 }
 
@@ -91,7 +91,7 @@ Entry ReplacePairs(App& app) {
   f.matchDiagonal = match;
   ReplacePairsIn(app.m.display, MarkedRect(app), targetPair, d, f.diagonal, f.matchDiagonal,
                  Interruptible(app));
-  app.tools.lastFill = FillKind::kNone;
+  app.fills.lastFill = FillKind::kNone;
   return Entry::kAfterCommand;
 }
 

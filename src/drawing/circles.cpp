@@ -34,7 +34,7 @@ void FullTurn(App& app) {
 // A round figure of the menu's table: pending step and status words (the
 // caller has chosen the preview kind).
 Entry StartRound(App& app, Stage stage, const std::string& words) {
-  app.tools.figureStage = stage;
+  app.curves.figureStage = stage;
   app.loop.statusText += words;
   return MarkCentre(app);
 }
@@ -42,7 +42,7 @@ Entry StartRound(App& app, Stage stage, const std::string& words) {
 Entry StartFillet(App& app) {
   app.loop.statusText.clear();
   StartRectangle(app);
-  app.tools.figureStage = Stage::kFillet;
+  app.curves.figureStage = Stage::kFillet;
   return Entry::kClearPoint;
 }
 
@@ -82,7 +82,7 @@ void RingsOnly(App& app) {
 }
 
 Entry FinishFigure(App& app) {
-  app.tools.figureStage = Stage::kNone;
+  app.curves.figureStage = Stage::kNone;
   app.curves.figureKey.clear();
   return Entry::kAfterCommand;
 }
@@ -121,7 +121,7 @@ Entry BeginArcEnd(App& app) {
   ShowStatus(app);
   PreviewState& p = app.preview;
   p.arcEnd = CursorAngle(app);
-  app.tools.figureStage = Stage::kArcEnd;
+  app.curves.figureStage = Stage::kArcEnd;
   p.arcStart = p.arcEnd;
   app.commands.Run(ToolCommand::kPreviewFigure, app);
   return Entry::kClearPoint;
@@ -200,7 +200,7 @@ Entry FilletCommand(App& app) {
 }
 
 Entry ContinueStage(App& app) {
-  switch (app.tools.figureStage) {
+  switch (app.curves.figureStage) {
     case Stage::kRadius:
       return RadiusKey(app);
     case Stage::kArcEnd:
@@ -225,7 +225,7 @@ double CircleRatio(const App& app) {
 }
 
 Entry CurveMenu(App& app) {
-  if (app.tools.figureStage != Stage::kNone) return ContinueStage(app);
+  if (app.curves.figureStage != Stage::kNone) return ContinueStage(app);
   app.loop.activeMenu = ToolMenu::kCurves;
   for (;;) {
     const std::string key = MenuSelect(app);
@@ -272,7 +272,7 @@ double CursorAngle(App& app) {
   const double dy = c.newCursorY - c.centreY;
   if (dx == 0 && dy == 0) {
     // The figure is abandoned with the error; it must not wait on for a further key.
-    app.tools.figureStage = Stage::kNone;
+    app.curves.figureStage = Stage::kNone;
     app.curves.figureKey.clear();
   }
   return CursorAngle(dx, dy, app.screen.screenRatio);
@@ -312,7 +312,7 @@ void PreviewArc(App& app) {
   d.PlotPoint(c.cursorX, RoundToInt(c.cursorY), app.colour.backColour);
   d.DrawEllipse(c.blockX1, RoundToInt(c.blockY1), p.arcRadius, app.colour.backColour, p.arcStart,
                 p.arcShownEnd, ratio);
-  if (app.tools.figureStage == Stage::kRadius) {
+  if (app.curves.figureStage == Stage::kRadius) {
     p.arcRadius = c.distance;
   } else {
     p.arcEnd = CursorAngle(app);

@@ -31,7 +31,7 @@ int Sign(int v) {
 }
 
 Entry FinishCurve(App& app) {
-  app.tools.figureStage = FigureStage::kNone;
+  app.curves.figureStage = FigureStage::kNone;
   app.curves.figureKey.clear();
   return Entry::kAfterCommand;
 }
@@ -104,7 +104,7 @@ int BSpline(const std::array<int, 201>& p, int i, double t) {
 
 // Stores the curve of n control points from entry n + 2 on; returns m, the
 // number of computed points (the end copy stands at entry n + 2 + m).
-int ComputeSpline(ToolFlags& t, int n) {
+int ComputeSpline(PathState& t, int n) {
   const auto put = [&t](int k, int x, int y) {
     t.pathX[static_cast<std::size_t>(k)] = x;
     t.pathY[static_cast<std::size_t>(k)] = y;
@@ -124,14 +124,13 @@ int ComputeSpline(ToolFlags& t, int n) {
 
 // The chain from the first point through the computed points, once per pen offset.
 void DrawSplineChain(App& app, int n, int m) {
-  const ToolFlags& t = app.tools;
   Display& d = app.m.display;
   const int ink = app.colour.drawColour;
   const double mode = app.screen.screenMode;
-  const auto y = [&t, mode](int k, int j) {
-    return RoundToInt(t.pathY[static_cast<std::size_t>(k)] + j / mode);
+  const auto y = [&app, mode](int k, int j) {
+    return RoundToInt(app.paths.pathY[static_cast<std::size_t>(k)] + j / mode);
   };
-  const auto x = [&t](int k) { return t.pathX[static_cast<std::size_t>(k)]; };
+  const auto x = [&app](int k) { return app.paths.pathX[static_cast<std::size_t>(k)]; };
   const std::vector<int> offsets = PenOffsets(app.loop.penWidth);
   for (const int i : offsets) {
     for (const int j : offsets) {
@@ -162,14 +161,14 @@ Entry StartSineCurve(App& app) {
   app.loop.trackMode = TrackMode::kSine;
   ToggleCursor(app);
   SetAnchorAtCursor(app);
-  app.tools.figureStage = FigureStage::kSine;
+  app.curves.figureStage = FigureStage::kSine;
   return Entry::kClearPoint;
 }
 
 Entry StartSpline(App& app) {
   app.loop.statusText += "points";
-  app.tools.figureStage = FigureStage::kSpline;
-  app.tools.pathCount = 0;
+  app.curves.figureStage = FigureStage::kSpline;
+  app.paths.pathCount = 0;
   AddSplinePoint(app);
   return Entry::kClearPoint;
 }
@@ -225,31 +224,29 @@ Entry SpiralCommand(App& app) {
 }
 
 void AddSplinePoint(App& app) {
-  ToolFlags& t = app.tools;
-  if (t.pathCount >= MaxSplinePoints()) {
+  if (app.paths.pathCount >= MaxSplinePoints()) {
     app.m.sound.Beep();
     return;
   }
-  const auto k = static_cast<std::size_t>(std::max(0, t.pathCount));
-  t.pathX[k] = app.cursor.cursorX;
-  t.pathY[k] = RoundToInt(app.cursor.cursorY);
-  t.pathCount = static_cast<int>(k) + 1;
+  const auto k = static_cast<std::size_t>(std::max(0, app.paths.pathCount));
+  app.paths.pathX[k] = app.cursor.cursorX;
+  app.paths.pathY[k] = RoundToInt(app.cursor.cursorY);
+  app.paths.pathCount = static_cast<int>(k) + 1;
   if (app.macro.statusQuiet()) return;
   ToggleCursor(app);
-  app.m.display.PlotPoint(t.pathX[k], t.pathY[k], app.colour.drawColour);
+  app.m.display.PlotPoint(app.paths.pathX[k], app.paths.pathY[k], app.colour.drawColour);
   ToggleCursor(app);
 }
 
 Entry SplineCommand(App& app) {
-  ToolFlags& t = app.tools;
-  const int n = std::clamp(t.pathCount, 0, MaxSplinePoints());
+  const int n = std::clamp(app.paths.pathCount, 0, MaxSplinePoints());
   CancelPreview(app);
   if (n > 0) {  // every point may have been taken back
-    const int m = ComputeSpline(t, n);
+    const int m = ComputeSpline(app.paths, n);
     ShowChosenItem(app, kSplineItem);
     DrawSplineChain(app, n, m);
   }
-  t.pathCount = 0;
+  app.paths.pathCount = 0;
   return FinishCurve(app);
 }
 

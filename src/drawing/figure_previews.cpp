@@ -54,15 +54,14 @@ void ShowSlope(App& app) {
 
 void PreviewPath(App& app) {
   const CursorState& c = app.cursor;
-  ToolFlags& t = app.tools;
   Display& d = app.m.display;
-  const auto i = static_cast<std::size_t>(std::clamp(t.pathCount, 0, kPathLimit));
-  d.DrawLine(t.pathX[i] % 1024, t.pathY[i] % 1024, c.cursorX, Rounded(c.cursorY),
+  const auto i = static_cast<std::size_t>(std::clamp(app.paths.pathCount, 0, kPathLimit));
+  d.DrawLine(app.paths.pathX[i] % 1024, app.paths.pathY[i] % 1024, c.cursorX, Rounded(c.cursorY),
              app.colour.backColour);
   d.DrawLine(c.offsetX, Rounded(c.offsetY), c.newCursorX, Rounded(c.newCursorY),
              app.colour.drawColour);
-  t.pathX[i] = (t.pathX[i] & 0x2C00) + c.offsetX;
-  t.pathY[i] = Rounded((t.pathY[i] & 0x7C00) + c.offsetY);
+  app.paths.pathX[i] = (app.paths.pathX[i] & 0x2C00) + c.offsetX;
+  app.paths.pathY[i] = Rounded((app.paths.pathY[i] & 0x7C00) + c.offsetY);
   ShowSlope(app);
 }
 

@@ -34,7 +34,7 @@ int Rounded(double v) {
 }
 
 void StartPolygon(App& app) {
-  app.tools.shapeStep = Step::kPolygon;
+  app.figures.shapeStep = Step::kPolygon;
   app.preview.polygonRadius = 0;
   app.loop.trackMode = TrackMode::kPolygon;
   ToggleCursor(app);
@@ -46,7 +46,7 @@ void StartPolygon(App& app) {
 }
 
 void StartMarking(App& app, Step step) {
-  app.tools.shapeStep = step;
+  app.figures.shapeStep = step;
   app.loop.statusText.clear();
   StartRectangle(app);
 }
@@ -109,7 +109,7 @@ void WalkPixel(App& app, EdgeWalk& w, int x, int y, int beforeX, int beforeY) {
 }  // namespace
 
 Entry FigureMenu(App& app) {
-  switch (app.tools.shapeStep) {
+  switch (app.figures.shapeStep) {
     case Step::kRectangle:
       return BoxCommand(app);
     case Step::kStipple:
@@ -150,7 +150,7 @@ void DrawPolygon(App& app, double cx, double cy, double radius, double theta0, i
 }
 
 Entry PolygonCommand(App& app) {
-  app.tools.shapeStep = Step::kNone;
+  app.figures.shapeStep = Step::kNone;
   CursorState& c = app.cursor;
   const double radius = c.distance;
   const double theta0 = c.newAngle;
@@ -175,7 +175,7 @@ void DrawThickOutline(App& app) {
 }
 
 Entry BoxCommand(App& app) {
-  app.tools.shapeStep = Step::kNone;
+  app.figures.shapeStep = Step::kNone;
   SetSecondCorner(app);
   const std::string& key = app.figures.figureKey;
   if (key == "R") {
@@ -206,13 +206,13 @@ Entry CaptureAsBlock(App& app) {
   const BlockImage image =
       d.CaptureBlock(c.blockX1, Rounded(c.blockY1), c.blockX2, Rounded(c.blockY2));
   image.WriteWords(app.store.imageBuffer);
-  app.tools.sheetLoaded = 0;
+  app.blocks.sheetLoaded = 0;
   PreviewState& p = app.preview;
   p.blockWidth = p.capturedWidthBits = image.widthBits();
   p.blockHeight = p.capturedHeight = image.height();
   CancelPreview(app);
   d.PlaceBlock(c.blockX1, Rounded(c.blockY1), image, PlaceMode::kOr);
-  app.tools.blockShown = BlockShown::kCaptured;
+  app.blocks.blockShown = BlockShown::kCaptured;
   return Entry::kAfterCommand;
 }
 
@@ -238,9 +238,9 @@ Entry StippleCommand(App& app) {
   LoopState& l = app.loop;
   l.activeMenu = kSpacingMenu;
   l.trackMode = TrackMode::kCursor;
-  app.tools.shapeStep = Step::kNone;
+  app.figures.shapeStep = Step::kNone;
   // With no panel to wipe it, the rubber rectangle is still on the drawing.
-  const bool panel = app.screen.panelShown() && app.tools.pathKind == PathKind::kNone;
+  const bool panel = app.screen.panelShown() && app.paths.pathKind == PathKind::kNone;
   app.figures.stippleSpacing = SpacingFor(MenuSelect(app));
   SetSecondCorner(app);
   if (app.figures.figureKey == "S") {
@@ -275,7 +275,7 @@ Entry OutlineCommand(App& app) {
   SetSecondCorner(app);
   EndPreview(app);
   ShowChosenItem(app, 16 * (MenuNumber(kMenu) - 1) + kOutlineLine);
-  app.tools.shapeStep = Step::kNone;
+  app.figures.shapeStep = Step::kNone;
   OutlineInk(app);
   return Entry::kAfterCommand;
 }

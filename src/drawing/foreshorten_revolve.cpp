@@ -120,9 +120,9 @@ int RevolveAngleStep(double copies) {
 }
 
 Entry ForeshortenCommand(App& app) {
-  if (app.tools.transformStep == TransformStep::kForeshorten) {
+  if (app.transform.transformStep == TransformStep::kForeshorten) {
     SetSecondCorner(app);
-    app.tools.transformStep = TransformStep::kNone;
+    app.transform.transformStep = TransformStep::kNone;
   }
   TransformState& t = app.transform;
   t.tiltDown = std::cos(AskDegrees(app, Message::kTiltDown));

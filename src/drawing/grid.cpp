@@ -35,11 +35,10 @@ void GridCommand(App& app) {
 
 GridPhase GridPhaseOf(const App& app) {
   const ScreenState& s = app.screen;
-  const ToolFlags& t = app.tools;
   const int g = RoundToInt(app.settings.gridSpacing);
-  if (t.layerLabel || g == 0) return {};
-  const int x0 = RoundToInt(kCellWidth * s.screenMode * t.windowCol / s.unitScale);
-  const int y0 = RoundToInt(kCellRows * t.windowRow * s.screenRatio / s.unitScale);
+  if (app.grid.layerLabel || g == 0) return {};
+  const int x0 = RoundToInt(kCellWidth * s.screenMode * app.grid.windowCol / s.unitScale);
+  const int y0 = RoundToInt(kCellRows * app.grid.windowRow * s.screenRatio / s.unitScale);
   return {static_cast<double>(PhaseOf(x0, g)), static_cast<double>(PhaseOf(y0, g))};
 }
 
@@ -50,8 +49,8 @@ void DrawGrid(App& app) {
   const GridPhase phase = GridPhaseOf(app);
   const int sx = RoundToInt(s.unitScale * spacing);
   const double sy = s.unitScale * spacing / s.screenRatio;
-  const int colour = app.tools.gridColour;
-  const bool lines = app.tools.gridKind == GridKind::kLines;
+  const int colour = app.overlayGrid.gridColour;
+  const bool lines = app.overlayGrid.gridKind == GridKind::kLines;
   Display& d = app.m.display;
   for (int x = RoundToInt(phase.x); x <= s.screenWidth - 1; x += sx) {
     if (lines) {

@@ -45,7 +45,7 @@ Entry MassCommand(App& app) {
 }  // namespace
 
 Entry MeasureCommand(App& app) {
-  app.tools.transformStep = TransformStep::kNone;
+  app.transform.transformStep = TransformStep::kNone;
   app.loop.activeMenu = ToolMenu::kNone;
   SetSecondCorner(app);
   CancelPreview(app);

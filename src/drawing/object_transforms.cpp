@@ -79,7 +79,7 @@ class ChunkPlotter : public ListVisitor {
 // Draws every chunk once: the one in memory, then the others read back in
 // descending order (chunkCount is the one to read next).
 void WalkAllChunks(App& app, ListVisitor& visitor) {
-  const int n = std::abs(app.tools.repeatKind);
+  const int n = std::abs(app.transform.repeatKind);
   WalkList(Buffer(app), visitor);
   TransformState& t = app.transform;
   for (int i = 1; i < n; ++i) {
@@ -93,21 +93,21 @@ void RecordPixel(App& app, int x, int y, int colour) {
   TransformState& t = app.transform;
   auto words = Buffer(app);
   if (t.rowOpen == 0) {
-    SetListWord(words, app.tools.listFree--, RowMarker(y));
+    SetListWord(words, app.transform.listFree--, RowMarker(y));
     t.rowOpen = 1;
   }
-  SetListWord(words, app.tools.listFree--, x);
-  if (app.tools.listFree < kListBottom) {
+  SetListWord(words, app.transform.listFree--, x);
+  if (app.transform.listFree < kListBottom) {
     SaveChunk(app);
     SetListWord(words, kListTop, kColourMarker + colour);
-    app.tools.listFree = kListTop - 1;
+    app.transform.listFree = kListTop - 1;
   }
   if (t.removeAnswer != "n") app.m.display.PlotPoint(x, y, app.colour.backColour);
 }
 
 void RecordColour(App& app, int colour) {
   const CursorState& c = app.cursor;
-  SetListWord(Buffer(app), app.tools.listFree--, kColourMarker + colour);
+  SetListWord(Buffer(app), app.transform.listFree--, kColourMarker + colour);
   const Display& d = app.m.display;
   for (int y = RoundToInt(c.blockY1); y <= RoundToInt(c.blockY2); ++y) {
     for (int x = c.blockX1; x <= c.blockX2; ++x) {
@@ -137,7 +137,7 @@ void BytesToWords(std::string_view bytes, std::span<std::uint16_t> words) {
 
 // The list has reached into the block image at the buffer's start.
 void BlockGone(App& app) {
-  app.tools.blockShown = BlockShown::kNone;
+  app.blocks.blockShown = BlockShown::kNone;
   app.blocks.savedBlockShown = BlockShown::kNone;
 }
 
@@ -164,7 +164,7 @@ void BuildPointList(App& app) {
   CancelPreview(app);
   TransformState& t = app.transform;
   t.chunkCount = 0;
-  app.tools.listFree = kListTop;
+  app.transform.listFree = kListTop;
   t.rowOpen = 0;
   const int m = ImageWords(Buffer(app));
   int c = app.colour.drawColour;
@@ -179,25 +179,25 @@ void BuildPointList(App& app) {
   }
   if (t.chunkCount > 0) {
     SaveChunk(app);
-    app.tools.repeatKind = t.chunkCount;
+    app.transform.repeatKind = t.chunkCount;
     --t.chunkCount;
     return;
   }
-  app.tools.repeatKind = kListInBufferOnly;
-  SetListWord(Buffer(app), kListEndWord, app.tools.listFree);
-  if (app.tools.listFree < m) BlockGone(app);
+  app.transform.repeatKind = kListInBufferOnly;
+  SetListWord(Buffer(app), kListEndWord, app.transform.listFree);
+  if (app.transform.listFree < m) BlockGone(app);
 }
 
 void SaveChunk(App& app) {
   TransformState& t = app.transform;
   auto words = Buffer(app);
-  SetListWord(words, kListEndWord, app.tools.listFree);
+  SetListWord(words, kListEndWord, app.transform.listFree);
   ++t.chunkCount;
   MemoryImage image;
   image.data = WordsToBytes(words);
   ReplaceFile(app.m.files.HostPath(ChunkName(app, t.chunkCount)), EncodeMemoryImage(image));
   BlockGone(app);
-  app.tools.repeatKind = t.chunkCount;
+  app.transform.repeatKind = t.chunkCount;
   t.rowOpen = 0;
 }
 
@@ -235,7 +235,7 @@ void ZoomList(App& app) {
     ChunkPlotter plot(app, false, 1, 0, ZoomScale(k, t.transformSteps, t.zoomFactor));
     WalkAllChunks(app, plot);
   }
-  app.tools.repeatKind = -std::abs(app.tools.repeatKind);
+  app.transform.repeatKind = -std::abs(app.transform.repeatKind);
 }
 
 Entry RotateObjectCommand(App& app) {
@@ -261,7 +261,7 @@ Entry ZoomObjectCommand(App& app) {
 
 Entry RepeatTransformCommand(App& app) {
   AskSteps(app);
-  if (app.tools.repeatKind > kNothingToRepeat) {  // the last was a rotation
+  if (app.transform.repeatKind > kNothingToRepeat) {  // the last was a rotation
     AskAngle(app);
     RotateList(app);
   } else {

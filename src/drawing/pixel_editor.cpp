@@ -39,7 +39,7 @@ int Pages(const App& app) {
   return 8 / app.screen.screenMode;
 }
 bool LargeFrame(const App& app) {
-  return app.tools.transformStep == TransformStep::kLargeFrame;
+  return app.transform.transformStep == TransformStep::kLargeFrame;
 }
 
 // pixelValues(k), k from 1, in imageBuffer's words.
@@ -242,7 +242,7 @@ int CellBackground(int value) {
 Entry EncloseAreaCommand(App& app) {
   CursorState& c = app.cursor;
   const int mode = app.screen.screenMode;
-  app.tools.transformStep = TransformStep::kFrame;
+  app.transform.transformStep = TransformStep::kFrame;
   // The frame sits round the old cursor position, but never starts off the screen.
   c.cursorX = std::max(0, c.cursorX - 20 * mode + 1);
   c.cursorY = std::max(0.0, c.cursorY - 11);
@@ -250,7 +250,7 @@ Entry EncloseAreaCommand(App& app) {
   c.newCursorY = c.cursorY;
   if (!app.macro.statusQuiet()) {
     app.loop.trackMode = TrackMode::kBlockDrag;
-    app.tools.sheetLoaded = 0;
+    app.blocks.sheetLoaded = 0;
     Display& d = app.m.display;
     d.ClearScreen();
     d.DrawLine(0, 0, kBlockColumns * mode - 1, kBlockRows - 1, kFrameColour, BoxForm::kBox);
@@ -261,7 +261,7 @@ Entry EncloseAreaCommand(App& app) {
 }
 
 void EnlargeFrame(App& app) {
-  app.tools.transformStep = TransformStep::kLargeFrame;
+  app.transform.transformStep = TransformStep::kLargeFrame;
   if (app.macro.statusQuiet()) return;
   Display& d = app.m.display;
   const BlockImage small = BlockImage::FromWords(app.store.imageBuffer, app.preview.blockWidth)
@@ -275,7 +275,7 @@ void EnlargeFrame(App& app) {
 
 Entry PixelEditor(App& app) {
   CancelPreview(app);
-  app.tools.blockShown = BlockShown::kNone;  // the frame image is no longer a block
+  app.blocks.blockShown = BlockShown::kNone;  // the frame image is no longer a block
   app.blocks.savedBlockShown = BlockShown::kNone;
   ForEachFramed(app, [&](int k, int x, int y) { SetValue(app, k, app.m.display.ReadPoint(x, y)); });
   ShowChosenItem(app, kZoomItem);
@@ -288,8 +288,8 @@ Entry PixelEditor(App& app) {
   EditKeys(app);
   WriteBack(app);
   CaptureEdited(app);
-  app.tools.transformStep = TransformStep::kNone;
-  app.tools.blockShown = BlockShown::kCaptured;
+  app.transform.transformStep = TransformStep::kNone;
+  app.blocks.blockShown = BlockShown::kCaptured;
   return Entry::kAfterCommand;
 }
 

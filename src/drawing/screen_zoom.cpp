@@ -31,14 +31,14 @@ void CentreShrunk(App& app, double f) {
   const int w = app.screen.screenWidth;
   const BlockImage shrunk = d.CaptureBlock(0, 0, RoundToInt((w - 1) / f), RoundToInt(kLastRow / f));
   shrunk.WriteWords(app.store.imageBuffer);
-  app.tools.sheetLoaded = 0;
+  app.blocks.sheetLoaded = 0;
   PreviewState& p = app.preview;
   p.blockWidth = p.capturedWidthBits = shrunk.widthBits();
   p.blockHeight = p.capturedHeight = shrunk.height();
   d.PlaceBlock(0, 0, shrunk, PlaceMode::kXor);
   d.PlaceBlock(RoundToInt(w / 2.0 * (1 - 1 / f)), RoundToInt(kCentreRows * (1 - 1 / f)), shrunk,
                PlaceMode::kXor);
-  app.tools.blockShown = BlockShown::kCaptured;
+  app.blocks.blockShown = BlockShown::kCaptured;
 }
 
 void Shrink(App& app, double f) {

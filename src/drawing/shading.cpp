@@ -26,13 +26,13 @@ Entry MarkLight(App& app, int onlyDrawColour) {
   s.onlyDrawColour = onlyDrawColour;
   s.lightX = app.cursor.cursorX;
   s.lightY = app.cursor.cursorY;
-  app.tools.shadeStep = ShadeStep::kLightMarked;
+  app.shade.shadeStep = ShadeStep::kLightMarked;
   app.loop.statusText = "Light marked" + app.text.message(Message::kMarkArea);
   return Entry::kClearPoint;
 }
 
 Entry MarkDissolve(App& app, int onlyDrawColour) {
-  app.tools.shadeStep = ShadeStep::kDissolveCorner;
+  app.shade.shadeStep = ShadeStep::kDissolveCorner;
   app.shade.onlyDrawColour = onlyDrawColour;
   app.loop.statusText.clear();
   StartRectangle(app);
@@ -40,19 +40,19 @@ Entry MarkDissolve(App& app, int onlyDrawColour) {
 }
 
 std::optional<Entry> ContinueStep(App& app) {
-  switch (app.tools.shadeStep) {
+  switch (app.shade.shadeStep) {
     case ShadeStep::kNone:
       return std::nullopt;
     case ShadeStep::kLightMarked:
-      app.tools.shadeStep = ShadeStep::kLightCorner;
+      app.shade.shadeStep = ShadeStep::kLightCorner;
       app.loop.statusText.clear();
       StartRectangle(app);
       return Entry::kClearPoint;
     case ShadeStep::kLightCorner:
-      app.tools.shadeStep = ShadeStep::kNone;
+      app.shade.shadeStep = ShadeStep::kNone;
       return LightCommand(app);
     case ShadeStep::kDissolveCorner:
-      app.tools.shadeStep = ShadeStep::kNone;
+      app.shade.shadeStep = ShadeStep::kNone;
       RedrawFromStore(app);
       SetSecondCorner(app);
       return DissolveCommand(app);

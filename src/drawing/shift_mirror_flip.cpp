@@ -177,9 +177,9 @@ std::uint8_t ReverseFields(std::uint8_t b) {
 }
 
 Entry ShiftCommand(App& app) {
-  if (app.tools.transformStep == TransformStep::kShift) {
+  if (app.transform.transformStep == TransformStep::kShift) {
     SetSecondCorner(app);
-    app.tools.transformStep = TransformStep::kNone;
+    app.transform.transformStep = TransformStep::kNone;
   }
   AskShiftSettings(app);
   const ShiftPlan plan = AskShiftDirection(app);
@@ -201,7 +201,7 @@ std::string AskAxis(App& app) {
 
 Entry MirrorCommand(App& app) {
   CursorState& c = app.cursor;
-  app.tools.transformStep = TransformStep::kNone;
+  app.transform.transformStep = TransformStep::kNone;
   c.blockX2 = c.cursorX;
   c.blockY2 = c.cursorY;
   EndPreview(app);

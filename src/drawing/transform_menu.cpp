@@ -32,7 +32,7 @@ bool IsExtended(const std::string& key, int scanCode) {
 Entry MarkRectangle(App& app, TransformStep step, const std::string& status = {}) {
   app.loop.statusText = status;
   StartRectangle(app);
-  app.tools.transformStep = step;
+  app.transform.transformStep = step;
   return Entry::kClearPoint;
 }
 
@@ -52,8 +52,8 @@ Entry AskedInversion(App& app) {
 
 Entry ObjectSecondCorner(App& app) {
   SetSecondCorner(app);
-  app.tools.transformStep = TransformStep::kNone;
-  app.tools.sheetLoaded = 0;
+  app.transform.transformStep = TransformStep::kNone;
+  app.blocks.sheetLoaded = 0;
   const std::string& key = app.transform.menuKey;
   if (key == "r") return RotateObjectCommand(app);
   if (key == "R") return RevolveCommand(app);
@@ -62,7 +62,7 @@ Entry ObjectSecondCorner(App& app) {
 
 // The continuation of a pending step; none when nothing is pending.
 std::optional<Entry> ContinueStep(App& app) {
-  switch (app.tools.transformStep) {
+  switch (app.transform.transformStep) {
     case TransformStep::kNone:
       return std::nullopt;
     case TransformStep::kObjectFirstCorner:
@@ -109,9 +109,10 @@ std::optional<Entry> StartObject(App& app, std::string& key) {
   if (key == "r" || key == "z" || key == "R") return SetObjectCentre(app);
   if (IsExtended(key, scan::kAltA)) {
     key = "a";
-    app.tools.repeatKind = -app.tools.repeatKind;
+    app.transform.repeatKind = -app.transform.repeatKind;
   }
-  if (key == "a" && app.tools.repeatKind != kNothingToRepeat) return RepeatTransformCommand(app);
+  if (key == "a" && app.transform.repeatKind != kNothingToRepeat)
+    return RepeatTransformCommand(app);
   return std::nullopt;
 }
 
@@ -158,7 +159,7 @@ Entry SetObjectCentre(App& app) {
   app.transform.objectCentreY = c.cursorY;
   c.refX = c.cursorX;
   c.refY = c.cursorY;
-  app.tools.transformStep = TransformStep::kObjectFirstCorner;
+  app.transform.transformStep = TransformStep::kObjectFirstCorner;
   app.loop.activeMenu = kTransformMenu;
   return Entry::kClearPoint;
 }

@@ -72,45 +72,43 @@ bool IsCellName(std::string_view dosName, std::string_view base) {
 }  // namespace
 
 void LayerCommand(App& app) {
-  ToolFlags& t = app.tools;
   PageGridState& g = app.grid;
-  t.currentLayer = AskWorkingLayer(app);
-  if (t.currentLayer == 0) {
-    t.layerMark = false;
+  app.grid.currentLayer = AskWorkingLayer(app);
+  if (app.grid.currentLayer == 0) {
+    app.grid.layerMark = false;
     return;
   }
   app.screen.originX = app.screen.originY = 0;
-  g.highestLayer = std::max(g.highestLayer, t.currentLayer);
+  g.highestLayer = std::max(g.highestLayer, app.grid.currentLayer);
   app.m.display.ClearScreen();
   CaptureAsPage(app);
-  if (t.currentLayer == 1) GoToTarget(app);
+  if (app.grid.currentLayer == 1) GoToTarget(app);
   for (;;) {
     const double v = NumberValue(AskText(app, app.text.message(Message::kOverlayLayer)));
     g.askedLayer = std::abs(WholePart(v)) % kLayerModulus;
     if (g.askedLayer == 0) break;
     CombineLayer(app, v);
   }
-  g.askedLayer = t.currentLayer;
+  g.askedLayer = app.grid.currentLayer;
   TargetLayer(app, g.askedLayer);
   GoToTarget(app);
 }
 
 void NextLayerCommand(App& app) {
-  ToolFlags& t = app.tools;
   PageGridState& g = app.grid;
-  t.layerMark = t.layerLabel = true;
-  t.currentLayer = (t.currentLayer + 1) % kLayerModulus;
+  app.grid.layerMark = app.grid.layerLabel = true;
+  app.grid.currentLayer = (app.grid.currentLayer + 1) % kLayerModulus;
   app.loop.trackMode = TrackMode::kCursor;
   RedrawFromStore(app);
   app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
   CaptureAsPage(app);
-  TargetLayer(app, t.currentLayer);
-  t.windowRow = g.targetRow;
-  t.windowCol = g.targetCol;
-  g.askedLayer = t.currentLayer % kLayerCount + 1;
+  TargetLayer(app, app.grid.currentLayer);
+  app.grid.windowRow = g.targetRow;
+  app.grid.windowCol = g.targetCol;
+  g.askedLayer = app.grid.currentLayer % kLayerCount + 1;
   TargetLayer(app, g.askedLayer);
-  if (t.pageDirty != 0) SaveWindowCells(app);
-  t.pageDirty = 0;
+  if (app.grid.pageDirty != 0) SaveWindowCells(app);
+  app.grid.pageDirty = 0;
   g.maxRow = std::max(g.maxRow, g.targetRow);
   g.maxCol = std::max(g.maxCol, g.targetCol);
   LoadWindowCells(app);
@@ -136,13 +134,12 @@ void ClearPagesCommand(App& app) {
     deleted = true;
   }
   if (!deleted) return;  // no cell file: the grid is kept as it was
-  ToolFlags& t = app.tools;
   PageGridState& g = app.grid;
-  t.windowRow = t.windowCol = g.maxRow = g.maxCol = 0;
+  app.grid.windowRow = app.grid.windowCol = g.maxRow = g.maxCol = 0;
   g.targetRow = g.targetCol = 0;
   app.screen.originX = app.screen.originY = 0;
-  t.currentLayer = g.highestLayer = 0;
-  t.layerMark = t.layerLabel = false;
+  app.grid.currentLayer = g.highestLayer = 0;
+  app.grid.layerMark = app.grid.layerLabel = false;
 }
 
 }  // namespace tess

@@ -20,7 +20,7 @@ constexpr int kCellPixelsPerMode = 160;
 
 // Grid position of quarter q (0-3) of the window.
 GridCell QuarterCell(const App& app, int q) {
-  return {app.tools.windowRow + q / 2, app.tools.windowCol + q % 2};
+  return {app.grid.windowRow + q / 2, app.grid.windowCol + q % 2};
 }
 
 std::string QuarterFileName(const App& app, int q) {
@@ -44,8 +44,8 @@ void BlankQuarter(std::vector<std::uint16_t>& quarter) {
 
 void SetOrigin(App& app) {
   ScreenState& s = app.screen;
-  s.originY = kQuarterRows * app.tools.windowRow * s.screenRatio / s.unitScale;
-  s.originX = RoundToInt(s.screenMode * app.tools.windowCol * kCellPixelsPerMode / s.unitScale);
+  s.originY = kQuarterRows * app.grid.windowRow * s.screenRatio / s.unitScale;
+  s.originX = RoundToInt(s.screenMode * app.grid.windowCol * kCellPixelsPerMode / s.unitScale);
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ void SaveWindowCells(App& app) {
 }
 
 void LoadWindowCells(App& app) {
-  app.tools.windowRow = app.grid.targetRow;
-  app.tools.windowCol = app.grid.targetCol;
+  app.grid.windowRow = app.grid.targetRow;
+  app.grid.windowCol = app.grid.targetCol;
   for (int q = 0; q < 4; ++q) {
     auto& quarter = app.store.quarterImage[static_cast<std::size_t>(q)];
     const std::string name = QuarterFileName(app, q);
@@ -104,10 +104,9 @@ void LoadWindowCells(App& app) {
 
 void GoToTarget(App& app) {
   PageGridState& g = app.grid;
-  ToolFlags& t = app.tools;
-  if (g.targetRow == t.windowRow && g.targetCol == t.windowCol) return;
-  if (t.pageDirty != 0) SaveWindowCells(app);
-  t.pageDirty = 0;
+  if (g.targetRow == app.grid.windowRow && g.targetCol == app.grid.windowCol) return;
+  if (app.grid.pageDirty != 0) SaveWindowCells(app);
+  app.grid.pageDirty = 0;
   g.maxRow = std::max(g.maxRow, g.targetRow);
   g.maxCol = std::max(g.maxCol, g.targetCol);
   LoadWindowCells(app);

@@ -75,7 +75,7 @@ void RevealPicture(App& app, std::string_view name) {
   if (!answer.empty() && effect >= 1 && effect <= kRevealEffects) {
     s.revealDefault = effect;
   }
-  app.tools.blockShown = BlockShown::kNone;
+  app.blocks.blockShown = BlockShown::kNone;
   LoadImageFile(app, name);
   // The staged bytes follow the buffer's word layout: low byte first.
   std::vector<std::uint8_t> staged(kVideoBytes, 0);

@@ -59,19 +59,21 @@ constexpr CursorStyle CursorStyleOf(int stored) {
 struct CursorState {
   int cursorX = 150;
   double cursorY = 100;
-  int newCursorX = 150;
+  int newCursorX = 150;  // where the cursor moves next
   double newCursorY = 100;
-  int refX = 150;
+  int refX = 150;  // the reference point ("m" sets it, "M" returns to it)
   double refY = 100;
+  // The marked rectangle: (blockX1, blockY1) is the anchor a figure or mark starts
+  // from, (blockX2, blockY2) the second corner.
   int blockX1 = 0;
   double blockY1 = 0;
   int blockX2 = 0;
   double blockY2 = 0;
-  int offsetX = 0;
+  int offsetX = 0;  // the anchor as the keypad digits move it
   double offsetY = 0;
-  double angle = 0;
+  double angle = 0;  // radians, of the previewed polygon or turned shape
   double newAngle = 0;
-  int stepX = 1;
+  int stepX = 1;  // pixels per cursor move
   double stepY = 1;
   int stepYFactor = 1;        // 2 while "i" halves the vertical step
   int lastStep = 8;           // the step F9 returns to from step 1
@@ -80,8 +82,8 @@ struct CursorState {
   int bottomLimit = 191;      // lowest row the cursor reaches
   int cursorMargin = 1;       // columns the cursor shape needs at the right edge
   int cursorStyle = 0;        // a CursorStyle number as typed in the settings (CursorStyleOf)
-  double distance = 0;
-  int centreX = 150;  // kept by the last round figure or polygon
+  double distance = 0;        // from the reference point, shown on the status line
+  int centreX = 150;          // kept by the last round figure or polygon
   double centreY = 100;
 };
 
@@ -101,43 +103,54 @@ inline constexpr int kScreens = 4;
 
 // Screen, status line and display settings.
 struct ScreenState {
-  int screenMode = kFourColourMode;  // also the width factor of everything on screen
-  int screenWidth = 640;
-  double screenRatio = 1;
-  int screenNumber = kGridScreen;  // the screen shown
-  int statusColumn = 1;            // text column where the status line starts
-  std::string screenLabel;
-  std::string coordFormat = "####.#";
-  double unitScale = 1;
+  int screenMode = kFourColourMode;    // also the width factor of everything on screen
+  int screenWidth = 640;               // in pixels
+  double screenRatio = 1;              // height to width of a pixel, for true circles
+  int screenNumber = kGridScreen;      // the screen shown
+  int statusColumn = 1;                // text column where the status line starts
+  std::string screenLabel;             // screen and page-grid window (or layer) on the status line
+  std::string coordFormat = "####.#";  // pattern of the shown coordinates
+  double unitScale = 1;                // pixels per drawing unit (the drawing scale)
   std::string unitName;
-  double originX = 0;
+  double originX = 0;  // the drawing's origin, in drawing units
   double originY = 0;
-  int clockPosition = 0;
-  int datePosition = 0;
+  int clockPosition = 0;  // 128 * column + row of the clock on screen; 0: not shown
+  int datePosition = 0;   // the same for the date
   int menuShown = kPanelShown;
-  int hPosition = 45;  // horizontal position of the picture (adapter register 2)
-  bool hPositionChanged = false;
-  int monoDisplay = 0;
+  int hPosition = 45;             // horizontal position of the picture (adapter register 2)
+  bool hPositionChanged = false;  // the register is written at the next refresh
+  int monoDisplay = 0;            // -1 on a monochrome adapter: no colour changes
   bool panelShown() const { return menuShown == kPanelShown; }
 };
 
 struct ColourState {
   int drawColour = 1;
   int backColour = 0;
-  int savedBackColour = 0;
+  int savedBackColour = 0;  // the back colour a keep restores
   double paletteNumber = 1;
   int backgroundNumber = 16;
-  int displayOverride = 0;
+  int displayOverride = 0;      // mode-control value of the dot view (colour menu); 0: none
   double foregroundNumber = 0;  // two-colour mode: the colour of lit dots
+};
+
+// The fill that Enter repeats at the cursor (the fill tools set it).
+enum class FillKind {
+  kNone = 0,
+  kColour = 1,
+  kHatch = 2,
+  kPixelReplace = 3,  // a pattern replace waits for its rectangle to be marked
+  kPairReplace = 4,
+  kTile = 5,
 };
 
 // The fills and pattern replaces of the colour menu: what Enter repeats.
 struct FillState {
+  FillKind lastFill = FillKind::kNone;
   int fillColour = 1;
   int borderColour = 1;
-  int hatchCode = 0;
-  int diagonal = 1;
-  int matchDiagonal = 1;
+  int hatchCode = 0;            // the hatch pattern number
+  int diagonal = 1;             // fills and replaces spread diagonally too ("/" toggles it)
+  int matchDiagonal = 1;        // the same for the match of a pair replace
   std::string patternFileName;  // empty: leading string 6
   // The picked tile and the sample strip have buffers of their own, so the
   // cursor shapes cannot overwrite what a repeat needs.
@@ -183,8 +196,8 @@ struct LoopState {
   // The key of the command being run: the key ReadCommandKey read last, or the key
   // chosen in a menu selector. The key map matches its rows on it; a row that lets
   // the later rows go on may change it for them (Alt-R).
-  std::string ioText;
-  int keyCode = 0;  // scan code of ioText, 0 for a one-character key
+  std::string commandKey;
+  int keyCode = 0;  // scan code of commandKey, 0 for a one-character key
   // The file the current command works on: the prompts set it and the error
   // reports name it ("... - File not found").
   std::string fileName;
@@ -219,14 +232,14 @@ enum class PlayLevel : int {
 // Keystroke macros (file number 2).
 struct MacroState {
   PlayLevel macroPlayLevel = PlayLevel::kNotPlaying;
-  int macroRecording = 0;
-  std::string macroFileMode;
-  std::string macroKey;
-  std::string macroPending;  // the key being counted while recording
-  long macroRepeat = 0;      // its count; in playback, presses of macroKey still to come
-  int macroStarted = 0;      // 1 once the recording has seen a key
-  std::string macroDefaultName;
-  int hotKeyStarted = 0;
+  int macroRecording = 0;        // 1 while keys are recorded
+  std::string macroFileMode;     // "I" playing, "O" recording, empty: no macro file open
+  std::string macroKey;          // the key of the record being played
+  std::string macroPending;      // the key being counted while recording
+  long macroRepeat = 0;          // its count; in playback, presses of macroKey still to come
+  int macroStarted = 0;          // 1 once the recording has seen a key
+  std::string macroDefaultName;  // the macro name last given: the next prompt's default
+  int hotKeyStarted = 0;         // 1 when the playing macro was started by a hot key
   // The playing macro file, read a record at a time.
   std::shared_ptr<KeyRecordFile> macroReader;
   bool playing() const { return macroPlayLevel != PlayLevel::kNotPlaying; }
@@ -236,16 +249,16 @@ struct MacroState {
 
 // Image stores: fixed arrays of 16-bit words, headers preset at start.
 struct StoreState {
-  std::array<std::vector<std::uint16_t>, 4> quarterImage;
-  std::vector<std::uint16_t> pageImage;
-  std::vector<std::uint16_t> imageBuffer;
-  std::vector<std::uint16_t> statusImage;
-  std::vector<std::uint16_t> cursorImage;
+  std::array<std::vector<std::uint16_t>, 4> quarterImage;  // the kept drawing, by quarters
+  std::vector<std::uint16_t> pageImage;                    // the current layer's page image
+  std::vector<std::uint16_t> imageBuffer;  // the block (or sheet) the block tools work on
+  std::vector<std::uint16_t> statusImage;  // the title strip under the drawing
+  std::vector<std::uint16_t> cursorImage;  // the cursor shape, and its second part
   std::vector<std::uint16_t> cursorImage2;
-  int updateEvery = 11;  // the workspace picture is written every this many keeps
-  int updateCount = 0;
-  int savedUpdateEvery = 11;
-  int workspaceSaved = 0;
+  int updateEvery = 11;       // the workspace picture is written every this many keeps
+  int updateCount = 0;        // keeps since the last workspace copy
+  int savedUpdateEvery = 11;  // the configured value, put back after browsing pictures
+  int workspaceSaved = 0;     // 1 once a workspace copy was written
   // Screens 1 and 2 captured since their last workspace copy (written on a close).
   std::array<bool, 2> unsavedScreen{};
 };
@@ -254,14 +267,14 @@ struct StoreState {
 struct SettingsState {
   std::string workspaceDrive = "B:";
   std::string drawingsDrive = "B:";
-  int printerNumber = 0;
-  int dotRepeat = 2;
+  int printerNumber = 0;  // printer description in use; 0: no printer
+  int dotRepeat = 2;      // times each dot column is sent to the printer
   int printLineSpacing = 8;
-  int revealDefault = 1;
+  int revealDefault = 1;        // the reveal effect last chosen
   std::string lastPictureName;  // as last typed or browsed: the next picture prompt's default
   std::string lastBlockName;
-  double gridSpacing = 5;
-  double arrowSize = 20;
+  double gridSpacing = 5;  // of the grid over the drawing, in pixels
+  double arrowSize = 20;   // length of an arrow figure
   std::string modeLetter;  // configuration item 1: "m" low or "h" high resolution
 };
 
@@ -270,7 +283,7 @@ struct StartupState {
   int hotFileFound = 0;     // 1 when TESSARY.HOT was found
   int helpFileMissing = 0;  // 1 when TESSARY.HLP was not found
   int firstRunSetup = 0;    // 1 while the settings form runs as the first set-up
-  std::string commandArgs;
+  std::string commandArgs;  // the macro named on the command line, with a carriage return
   // A command-line macro given as a host path; its folder is the drawings drive for the run.
   std::filesystem::path macroHostPath;
   bool playbackOnly() const { return helpFileMissing == 1 && !commandArgs.empty(); }
@@ -295,16 +308,6 @@ enum class ShapeStep {
   kStipple,    // stipple: the area is being marked
   kPolygon,    // polygon: the radius and angle are being chosen
   kOutline,    // outline: the area is being marked
-};
-
-// The fill that Enter repeats at the cursor (the fill tools set it).
-enum class FillKind {
-  kNone = 0,
-  kColour = 1,
-  kHatch = 2,
-  kPixelReplace = 3,  // a pattern replace waits for its rectangle to be marked
-  kPairReplace = 4,
-  kTile = 5,
 };
 
 // Pending step of tool menu 1: what the next key that reaches the menu finishes.
@@ -356,43 +359,29 @@ enum class GridKind { kNone, kDots, kLines };
 inline constexpr int kNothingToRepeat = 0;
 inline constexpr int kListInBufferOnly = 1;  // one chunk, held in imageBuffer alone
 
-// State of the tool subsystems that the shell reads or resets (halt, refresh, labels).
-struct ToolFlags {
+// The grid over the drawing: its kind and colour ("g", Alt-G).
+struct OverlayGridState {
   GridKind gridKind = GridKind::kNone;
   int gridColour = 1;
-  bool layerMark = false;   // the page image of the current layer is shown over the drawing
-  bool layerLabel = false;  // the status line names the layer, not the window
-  int windowCol = 0;
-  int windowRow = 0;
-  int currentLayer = 0;
-  int pageDirty = 0;
-  FillKind lastFill = FillKind::kNone;
-  TransformStep transformStep = TransformStep::kNone;
-  ShapeStep shapeStep = ShapeStep::kNone;
-  FigureStage figureStage = FigureStage::kNone;
-  ShadeStep shadeStep = ShadeStep::kNone;
-  PathKind pathKind = PathKind::kNone;
-  int pathCount = 0;
-  std::string pathKey;
-  int penUp = 0;
-  int stampContinues = 0;
-  int sheetLoaded = 0;
-  BlockShown blockShown = BlockShown::kNone;
-  int repeatKind = kNothingToRepeat;
-  int listFree = 9000;
-  // Points of the path or spline being recorded; the loop's Backspace takes one back.
-  std::array<int, 201> pathX{};
-  std::array<int, 201> pathY{};
 };
 
-// Page grid of screen 1 beyond what the status line shows (ToolFlags has the window).
+// Page grid and layers of screen 1 (the files tools): the window onto the page, the
+// layer shown, and the cells to save or load.
 struct PageGridState {
-  int targetRow = 0;
+  bool layerMark = false;   // the page image of the current layer is shown over the drawing
+  bool layerLabel = false;  // the status line names the layer, not the window
+  int windowCol = 0;        // page cell shown on screen 1
+  int windowRow = 0;
+  int currentLayer = 0;
+  // 1 after a tool menu was opened: the window is saved to its page cells before
+  // another window is shown.
+  int pageDirty = 0;
+  int targetRow = 0;  // the page cell the window moves to next
   int targetCol = 0;
-  int maxRow = 0;
+  int maxRow = 0;  // the furthest cells the page has used
   int maxCol = 0;
-  int askedLayer = 0;
-  int highestLayer = 0;
+  int askedLayer = 0;    // the layer number last typed
+  int highestLayer = 0;  // the highest layer in use
 };
 
 // Figure values the previews keep between moves; the figure commands set them.
@@ -412,14 +401,27 @@ struct PreviewState {
   int capturedHeight = 0;
 };
 
+// The path or spline being recorded (tool menus 6 and 3); the loop's Enter adds a
+// point and Backspace takes one back.
+struct PathState {
+  PathKind pathKind = PathKind::kNone;
+  int pathCount = 0;
+  std::string pathKey;  // key of the path command ("c" while sketching, "C" paused)
+  int penUp = 0;        // 1: the next point starts a new stroke
+  std::array<int, 201> pathX{};
+  std::array<int, 201> pathY{};
+};
+
 // Tool menu 2: the key that started the pending command, and the stipple spacing.
 struct FigureState {
+  ShapeStep shapeStep = ShapeStep::kNone;
   std::string figureKey;
   int stippleSpacing = 6;
 };
 
 // Tool menu 3: the key that started the pending figure, the rings and the curve settings.
 struct CurveState {
+  FigureStage figureStage = FigureStage::kNone;
   std::string figureKey;
   double ringRadius = 0;  // in horizontal pixels
   double ringRatio = 1;   // vertical-to-horizontal, handed to DrawEllipse
@@ -429,49 +431,58 @@ struct CurveState {
 
 // Tool menus 6 and 7: blocks, lettering and recorded paths.
 struct BlockState {
+  BlockShown blockShown = BlockShown::kNone;
+  int stampContinues = 0;  // 1 while a placement goes on (stamps or moves after the first)
+  int sheetLoaded = 0;     // 1 while imageBuffer holds a pattern sheet rather than a block
   BlockShown savedBlockShown =
       BlockShown::kNone;  // state to return to after an erase or a circle clearing
   std::string blockFileName;
   std::string fontFileName;  // empty: leading string 8
   std::string pathFileName;
-  int savedPathCount = 0;
-  double pathUnitScale = 1;
+  int savedPathCount = 0;    // points of the path last loaded; a capital path key reuses them
+  double pathUnitScale = 1;  // the drawing scale and screen ratio the path was made at
   double pathRatio = 1;
 };
 
 // Tool menu 1: object transforms, shifts, measurement and the pixel editor.
 struct TransformState {
+  TransformStep transformStep = TransformStep::kNone;
+  // The point list "a" transforms again (see kNothingToRepeat), and its next free word.
+  int repeatKind = kNothingToRepeat;
+  int listFree = 9000;
   std::string menuKey;  // the key that started the pending command (picks its variant)
   int allColours = 0;   // the object commands take colours 1-3, not drawColour alone
   double objectCentreX = 0;
   double objectCentreY = 0;
-  int xorValue = 255;
-  int inversionCode = 3;  // colour bits the inversion flips; 0 for a free value
-  int chunkCount = 0;
-  int rowOpen = 0;
-  int transformSteps = 0;
-  double stepAngle = 0;  // radians
+  int xorValue = 255;      // the byte the exclusive-or transform applies
+  int inversionCode = 3;   // colour bits the inversion flips; 0 for a free value
+  int chunkCount = 0;      // chunks of the point list written to disk; the next to read back
+  int rowOpen = 0;         // 1 once the point list's current row has its row marker
+  int transformSteps = 0;  // how many steps the object transform takes
+  double stepAngle = 0;    // radians
   double zoomFactor = 1;
-  std::string removeAnswer;
-  int shiftPower = 1;
+  std::string removeAnswer;  // "n": the original object is not removed
+  int shiftPower = 1;        // power of the shift's curve
   int shiftSteps = 10;
-  double tiltDown = 1;
+  double tiltDown = 1;  // foreshortening factors (cosines of the tilt angles)
   double tiltAcross = 1;
-  std::array<int, 4> colourWeights{};
+  std::array<int, 4> colourWeights{};  // mass: the weight of each colour
+  // The pixel editor: the text cell being edited and the text page.
   int editColumn = 20;
   int editRow = 12;
   int editPage = 0;
   bool paintMode = false;  // the pixel editor paints each cell it moves over
-  int paintValue = 0;
+  int paintValue = 0;      // the cell value painting sets
   int paintBackground = 0;
-  std::string lastTextPageName;
+  std::string lastTextPageName;  // the next text-page prompt's default
 };
 
 // Tool menu 4: light, hatching and dissolve.
 struct ShadeState {
-  double lightX = 0;
+  ShadeStep shadeStep = ShadeStep::kNone;
+  double lightX = 0;  // the light point
   double lightY = 0;
-  int onlyDrawColour = 1;
+  int onlyDrawColour = 1;  // 1: shading and dissolve touch only the draw colour
   int hatchSpacing = 4;
 };
 
@@ -487,8 +498,9 @@ struct App {
   StoreState store;
   SettingsState settings;
   StartupState startup;
-  ToolFlags tools;
+  OverlayGridState overlayGrid;
   PageGridState grid;
+  PathState paths;
   PreviewState preview;
   FigureState figures;
   CurveState curves;

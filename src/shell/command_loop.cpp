@@ -38,7 +38,7 @@ Entry ObjectReset(App& app) {
   std::string& command = app.loop.objectCommand;
   if (command != "n" && command != "N" && !command.empty()) {
     command = "n";
-    app.tools.blockShown = BlockShown::kCaptured;
+    app.blocks.blockShown = BlockShown::kCaptured;
   }
   return Entry::kRefreshPoint;
 }
@@ -103,7 +103,7 @@ Entry KeyPoint(App& app) {
   ReadCommandKey(app);
   app.loop.waitingForCommand = 0;
   app.loop.pixelColourShown = false;
-  app.loop.keyCode = ScanCodeOf(app.loop.ioText);
+  app.loop.keyCode = ScanCodeOf(app.loop.commandKey);
   return DispatchKey(app);
 }
 

@@ -285,7 +285,7 @@ void SetSecondCorner(App& app) {
 }
 
 void EndPreview(App& app) {
-  if (app.tools.gridKind != GridKind::kNone || app.tools.layerMark ||
+  if (app.overlayGrid.gridKind != GridKind::kNone || app.grid.layerMark ||
       app.loop.trackMode != TrackMode::kCursor) {
     CancelPreview(app);
   } else {

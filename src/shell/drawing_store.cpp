@@ -56,7 +56,7 @@ void RedrawScreen1(App& app) {
 void RedrawScreen3(App& app) {
   Display& d = app.m.display;
   d.ClearScreen();
-  if (app.tools.blockShown != BlockShown::kNone)
+  if (app.blocks.blockShown != BlockShown::kNone)
     d.PlaceBlock(0, 0, BlockImage::FromWords(app.store.imageBuffer), PlaceMode::kXor);
 }
 
@@ -158,7 +158,7 @@ void CaptureToStore(App& app) {
       break;
     case kBlockScreen:
       d.CaptureBlock(0, 0, right, kDrawingBottom).WriteWords(app.store.imageBuffer);
-      if (app.tools.listFree < kListOverwritten) app.tools.repeatKind = kNothingToRepeat;
+      if (app.transform.listFree < kListOverwritten) app.transform.repeatKind = kNothingToRepeat;
       break;
     case kTitleScreen:
       d.CaptureBlock(0, 0, right, kTitleBottom).WriteWords(app.store.statusImage);
@@ -185,12 +185,12 @@ void UpdateCheck(App& app) {
 }
 
 void DrawOverlays(App& app) {
-  if (app.screen.screenNumber == kGridScreen && app.tools.layerMark) {
+  if (app.screen.screenNumber == kGridScreen && app.grid.layerMark) {
     app.m.display.PlaceBlock(0, 0, BlockImage::FromWords(app.store.pageImage), PlaceMode::kXor);
     app.screen.originX = 0;
     app.screen.originY = 0;
   }
-  if (app.tools.gridKind != GridKind::kNone) app.commands.Run(ToolCommand::kDrawGrid, app);
+  if (app.overlayGrid.gridKind != GridKind::kNone) app.commands.Run(ToolCommand::kDrawGrid, app);
 }
 
 void WriteWorkspaceCopies(App& app) {

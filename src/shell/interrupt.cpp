@@ -16,7 +16,7 @@ constexpr int kStatusRow = 25;
 
 void AbandonCommand(App& app) {
   ClearPendingSteps(app);
-  app.tools.blockShown = BlockShown::kNone;
+  app.blocks.blockShown = BlockShown::kNone;
   app.cursor.acceleration = app.cursor.savedAcceleration;
   app.m.files.CloseAll();
   app.macro.macroPlayLevel = PlayLevel::kNotPlaying;
@@ -48,15 +48,14 @@ void CheckInterrupt(App& app) {
 }
 
 void ClearPendingSteps(App& app) {
-  ToolFlags& t = app.tools;
-  t.lastFill = FillKind::kNone;
-  t.transformStep = TransformStep::kNone;
-  t.shapeStep = ShapeStep::kNone;
-  t.shadeStep = ShadeStep::kNone;
-  t.figureStage = FigureStage::kNone;
-  t.pathKind = PathKind::kNone;
-  t.pathCount = t.sheetLoaded = 0;
-  t.pathKey.clear();
+  app.fills.lastFill = FillKind::kNone;
+  app.transform.transformStep = TransformStep::kNone;
+  app.figures.shapeStep = ShapeStep::kNone;
+  app.shade.shadeStep = ShadeStep::kNone;
+  app.curves.figureStage = FigureStage::kNone;
+  app.paths.pathKind = PathKind::kNone;
+  app.paths.pathCount = app.blocks.sheetLoaded = 0;
+  app.paths.pathKey.clear();
   app.loop.activeMenu = ToolMenu::kNone;
   app.loop.trackMode = TrackMode::kCursor;
 }

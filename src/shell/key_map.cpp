@@ -34,14 +34,14 @@ struct KeyRow {
 };
 
 bool Ext(const App& app, int code) {
-  return ScanCodeOf(app.loop.ioText) == code;
+  return ScanCodeOf(app.loop.commandKey) == code;
 }
 bool ExtIn(const App& app, int low, int high) {
-  const int code = ScanCodeOf(app.loop.ioText);
+  const int code = ScanCodeOf(app.loop.commandKey);
   return code >= low && code <= high;
 }
 bool Is(const App& app, std::string_view key) {
-  return app.loop.ioText == key;
+  return app.loop.commandKey == key;
 }
 bool Idle(const App& app) {
   return app.loop.trackMode == TrackMode::kCursor;
@@ -78,7 +78,7 @@ void UpdatePreview(App& app) {
 }
 
 Flow FunctionKeyMenu(App& app, ToolMenu menu) {
-  app.tools.pageDirty = 1;
+  app.grid.pageDirty = 1;
   return OpenToolMenu(app, menu);
 }
 
@@ -155,7 +155,7 @@ Flow PlayMusic(App& app) {
 
 Flow Halt(App& app) {
   ClearPendingSteps(app);
-  app.tools.stampContinues = 0;
+  app.blocks.stampContinues = 0;
   app.loop.objectCommand = "n";
   ShowAndWait(app, "Function halted " + app.text.message(Message::kPressAKey));
   ClearStatusLine(app);
@@ -180,7 +180,7 @@ Flow MoveAnchorBy(App& app, int dx, int dy) {
 }
 
 Flow AnchorDigit(App& app) {
-  switch (app.loop.ioText[0]) {
+  switch (app.loop.commandKey[0]) {
     case '8':
       return MoveAnchorBy(app, 0, -1);
     case '2':
@@ -201,7 +201,7 @@ Flow AnchorDigit(App& app) {
 }
 
 bool IsAnchorDigit(const App& app) {
-  const std::string& k = app.loop.ioText;
+  const std::string& k = app.loop.commandKey;
   return k.size() == 1 && std::string_view("82467913").find(k[0]) != std::string_view::npos;
 }
 
@@ -252,14 +252,13 @@ Flow StoreOnScreen(App& app, int screen) {
 }
 
 Flow Grid(App& app) {
-  ToolFlags& t = app.tools;
-  if (t.gridKind != GridKind::kNone) {
-    t.gridKind = GridKind::kNone;
+  if (app.overlayGrid.gridKind != GridKind::kNone) {
+    app.overlayGrid.gridKind = GridKind::kNone;
     ClearStatusLine(app);
     return Entry::kDiscardPoint;
   }
-  t.gridColour = app.colour.drawColour;
-  t.gridKind = GridKind::kDots;
+  app.overlayGrid.gridColour = app.colour.drawColour;
+  app.overlayGrid.gridKind = GridKind::kDots;
   app.commands.Run(ToolCommand::kGrid, app);
   return Entry::kRefreshPoint;
 }
@@ -281,37 +280,36 @@ Flow SnapAngle(App& app, bool back) {
 
 // Backspace while a path or spline collects points: the last point goes back.
 Flow TakePointBack(App& app) {
-  ToolFlags& t = app.tools;
   CursorState& c = app.cursor;
-  --t.pathCount;
-  const auto i = static_cast<std::size_t>(std::clamp(t.pathCount, 0, 200));
+  --app.paths.pathCount;
+  const auto i = static_cast<std::size_t>(std::clamp(app.paths.pathCount, 0, 200));
   if (app.loop.activeMenu == ToolMenu::kPathsAndText) {
     app.commands.Run(ToolCommand::kDrawPath, app);
-    c.cursorX = c.newCursorX = c.offsetX = t.pathX[i] % 1024;
-    c.cursorY = c.newCursorY = c.offsetY = t.pathY[i] % 1024;
+    c.cursorX = c.newCursorX = c.offsetX = app.paths.pathX[i] % 1024;
+    c.cursorY = c.newCursorY = c.offsetY = app.paths.pathY[i] % 1024;
     SetAnchorAtCursor(app);
     return Entry::kClearPoint;
   }
-  if (t.figureStage != FigureStage::kSpline) return kNextRows;
-  c.newCursorX = t.pathX[i];
-  c.newCursorY = t.pathY[i];
+  if (app.curves.figureStage != FigureStage::kSpline) return kNextRows;
+  c.newCursorX = app.paths.pathX[i];
+  c.newCursorY = app.paths.pathY[i];
   // The cursor may cover the mark: off first, or its XOR would bring the mark back.
   ToggleCursor(app);
-  app.m.display.PlotPoint(t.pathX[i], t.pathY[i], app.colour.backColour);
+  app.m.display.PlotPoint(app.paths.pathX[i], app.paths.pathY[i], app.colour.backColour);
   ToggleCursor(app);
   MoveCursor(app);
   return Entry::kKeyPoint;
 }
 
 Flow PauseSketch(App& app) {
-  app.tools.pathKey = "C";
+  app.paths.pathKey = "C";
   ToggleCursor(app);
   app.loop.trackMode = TrackMode::kCursor;
   return Entry::kClearPoint;
 }
 
 Flow ResumeSketch(App& app) {
-  app.tools.pathKey = "c";
+  app.paths.pathKey = "c";
   ToggleCursor(app);
   app.loop.trackMode = TrackMode::kFreehand;
   return Entry::kClearPoint;
@@ -320,7 +318,7 @@ Flow ResumeSketch(App& app) {
 Flow NewStroke(App& app) {
   ToggleCursor(app);
   app.loop.trackMode = TrackMode::kCursor;
-  app.tools.penUp = 1;
+  app.paths.penUp = 1;
   return kNextRows;
 }
 
@@ -394,16 +392,16 @@ Flow CursorToOrigin(App& app) {
 }
 
 Flow GridOfKind2(App& app) {
-  app.tools.gridColour = app.colour.drawColour;
-  app.tools.gridKind = GridKind::kLines;
+  app.overlayGrid.gridColour = app.colour.drawColour;
+  app.overlayGrid.gridKind = GridKind::kLines;
   app.commands.Run(ToolCommand::kGrid, app);
   return Entry::kRefreshPoint;
 }
 
 Flow Layers(App& app) {
   app.commands.Run(ToolCommand::kSaveWindowCells, app);
-  app.tools.layerMark = true;
-  app.tools.layerLabel = true;
+  app.grid.layerMark = true;
+  app.grid.layerLabel = true;
   app.commands.Run(ToolCommand::kLayers, app);
   return Entry::kDiscardPoint;
 }
@@ -473,7 +471,7 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Ext(a, scan::kCtrlPgUp); }, PreviousScreen},
     {[](const App& a) { return Ext(a, scan::kAltR) && a.screen.screenMode == kFourColourMode; },
      [](App& a) -> Flow {
-       a.loop.ioText = ExtendedKey(scan::kShiftTab);
+       a.loop.commandKey = ExtendedKey(scan::kShiftTab);
        a.loop.keyCode = scan::kShiftTab;
        return kNextRows;
      }},
@@ -495,7 +493,7 @@ const std::array<KeyRow, 72> kRows{{
      }},
     {[](const App& a) { return Ext(a, scan::kAltL); },
      [](App& a) -> Flow {
-       a.tools.layerLabel = a.tools.layerMark = false;
+       a.grid.layerLabel = a.grid.layerMark = false;
        return Entry::kDiscardPoint;
      }},
     {[](const App& a) { return Ext(a, scan::kShiftF10); }, NewColours},
@@ -520,7 +518,7 @@ const std::array<KeyRow, 72> kRows{{
      [](App& a) { return Then<Entry::kDatePoint>(a, HotKey); }},
     {[](const App& a) { return ExtIn(a, scan::kF1, scan::kF8); },
      [](App& a) { return FunctionKeyMenu(a, ToolMenuNumbered(a.loop.keyCode - scan::kF1 + 1)); }},
-    {[](const App& a) { return ScanCodeOf(a.loop.ioText) > scan::kF8; }, ExtendedAboveF8},
+    {[](const App& a) { return ScanCodeOf(a.loop.commandKey) > scan::kF8; }, ExtendedAboveF8},
     {[](const App& a) { return Is(a, "5"); }, PixelColour},
     {IsAnchorDigit, AnchorDigit},
     {[](const App& a) { return Is(a, "@"); },
@@ -535,15 +533,15 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Is(a, "B"); }, BackColour},
     {[](const App& a) { return Is(a, "R"); },
      [](App& a) -> Flow {
-       a.tools.stampContinues = 0;
+       a.blocks.stampContinues = 0;
        ClearStatusLine(a);
        return Entry::kDiscardPoint;
      }},
     {[](const App& a) { return Is(a, "w"); }, PenWidth},
     {[](const App& a) { return Is(a, "l"); },
      [](App& a) -> Flow {
-       a.tools.layerMark = !a.tools.layerMark;
-       a.tools.layerLabel = true;
+       a.grid.layerMark = !a.grid.layerMark;
+       a.grid.layerLabel = true;
        return Entry::kDiscardPoint;
      }},
     {[](const App& a) { return Is(a, "L") && a.screen.screenNumber == kGridScreen; }, Layers},
@@ -563,7 +561,7 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return SlashOrBlank(a) && Idle(a); },
      [](App& a) -> Flow { return MenuNumberQuestion(a); }},
     {[](const App& a) { return Is(a, "g") && Idle(a); }, Grid},
-    {[](const App& a) { return Is(a, "s") && Idle(a) && a.tools.pathKind == PathKind::kNone; },
+    {[](const App& a) { return Is(a, "s") && Idle(a) && a.paths.pathKind == PathKind::kNone; },
      [](App& a) { return DrawingAlone(a, false); }},
     {[](const App& a) { return Is(a, "S") && Idle(a); },
      [](App& a) { return DrawingAlone(a, true); }},
@@ -582,12 +580,14 @@ const std::array<KeyRow, 72> kRows{{
      [](App& a) { return SnapAngle(a, Is(a, "}")); }},
     {[](const App& a) { return Is(a, "\n"); },
      [](App& a) { return Then<Entry::kRefreshPoint>(a, StorePosition); }},
-    {[](const App& a) { return Is(a, "\x1a") && a.tools.transformStep == TransformStep::kFrame; },
+    {[](const App& a) {
+       return Is(a, "\x1a") && a.transform.transformStep == TransformStep::kFrame;
+     },
      [](App& a) { return Then<Entry::kDatePoint>(a, ToolCommand::kEnlargeFrame); }},
-    {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "l"; }, NewStroke},
-    {[](const App& a) { return Is(a, "\b") && a.tools.pathCount != 0; }, TakePointBack},
-    {[](const App& a) { return SlashOrBlank(a) && a.tools.pathKey == "c"; }, PauseSketch},
-    {[](const App& a) { return Is(a, kCrText) && a.tools.pathKey == "C"; }, ResumeSketch},
+    {[](const App& a) { return SlashOrBlank(a) && a.paths.pathKey == "l"; }, NewStroke},
+    {[](const App& a) { return Is(a, "\b") && a.paths.pathCount != 0; }, TakePointBack},
+    {[](const App& a) { return SlashOrBlank(a) && a.paths.pathKey == "c"; }, PauseSketch},
+    {[](const App& a) { return Is(a, kCrText) && a.paths.pathKey == "C"; }, ResumeSketch},
     {[](const App& a) { return Is(a, kCrText); }, [](App& a) -> Flow { return EnterAction(a); }},
     {[](const App& a) {
        return Is(a, "h") && a.loop.activeMenu == ToolMenu::kNone && a.screen.panelShown();
@@ -614,7 +614,7 @@ const std::array<KeyRow, 72> kRows{{
 
 // Enter with no point pending: the last fill repeats, or the chosen menu acts at the cursor.
 Flow RepeatOrMenuAction(App& app) {
-  const FillKind fill = app.tools.lastFill;
+  const FillKind fill = app.fills.lastFill;
   if (app.loop.activeMenu == ToolMenu::kNone && fill == FillKind::kColour)
     return Then<Entry::kAfterCommand>(app, ToolCommand::kRepeatColourFill);
   if (fill == FillKind::kHatch) {
@@ -629,11 +629,11 @@ Flow RepeatOrMenuAction(App& app) {
 }  // namespace
 
 Entry EnterAction(App& app) {
-  ToolFlags& t = app.tools;
-  if (t.figureStage == FigureStage::kSpline)
+  if (app.curves.figureStage == FigureStage::kSpline)
     return Then<Entry::kClearPoint>(app, ToolCommand::kAddSplinePoint).value();
   if (app.loop.activeMenu == ToolMenu::kPathsAndText) {
-    if (t.pathCount != 0) return Then<Entry::kClearPoint>(app, ToolCommand::kAddPathPoint).value();
+    if (app.paths.pathCount != 0)
+      return Then<Entry::kClearPoint>(app, ToolCommand::kAddPathPoint).value();
     app.commands.Run(ToolCommand::kPathMenu, app);
   }
   const ScreenState& s = app.screen;
@@ -646,7 +646,7 @@ Entry EnterAction(App& app) {
 }
 
 Entry DispatchKey(App& app) {
-  app.loop.keyCode = ScanCodeOf(app.loop.ioText);
+  app.loop.keyCode = ScanCodeOf(app.loop.commandKey);
   for (const KeyRow& row : kRows) {
     if (!row.matches(app)) continue;
     if (const Flow next = row.act(app)) return *next;

@@ -5,7 +5,7 @@
 
 namespace tess {
 
-// Applies the table to ioText and keyCode; returns where the loop goes on.
+// Applies the table to commandKey and keyCode; returns where the loop goes on.
 Entry DispatchKey(App& app);
 Entry EnterAction(App& app);
 

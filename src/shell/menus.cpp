@@ -75,7 +75,7 @@ bool ShowMenu(App& app) {
   LoopState& l = app.loop;
   const ToolMenu m = l.activeMenu;
   const bool panel = app.screen.panelShown() && l.trackMode == TrackMode::kCursor &&
-                     app.tools.pathKind == PathKind::kNone;
+                     app.paths.pathKind == PathKind::kNone;
   if (panel) {
     std::vector<std::string> lines;
     for (int r = 1; r <= 9; ++r) lines.push_back(MenuItemText(app, m, r));
@@ -84,7 +84,7 @@ bool ShowMenu(App& app) {
   }
   l.menuItem = 0;
   l.itemKeyKind = KeyVariant::kLetter;
-  app.tools.lastFill = FillKind::kNone;
+  app.fills.lastFill = FillKind::kNone;
   if (!app.macro.statusQuiet()) {
     ClearStatusField(app);
     WriteStatus(app, app.screen.statusColumn, app.text.menuLine(m, 0));
@@ -240,8 +240,8 @@ std::string FinishSelection(App& app, bool panel, const std::string& key) {
     ToggleCursor(app);
   }
   ClearStatusField(app);
-  app.loop.ioText = key == kCrText && app.loop.menuItem >= 2 ? ItemKey(app) : key;
-  return app.loop.ioText;
+  app.loop.commandKey = key == kCrText && app.loop.menuItem >= 2 ? ItemKey(app) : key;
+  return app.loop.commandKey;
 }
 
 Entry RunMenuHandler(App& app, ToolMenu menu) {
@@ -367,7 +367,7 @@ Entry MenuNumberQuestion(App& app) {
     const int v = WholePart(NumberValue(answer));
     if (v < 0) continue;
     if (v >= 1 && v <= kFunctionKeyMenus) {
-      app.tools.pageDirty = 1;
+      app.grid.pageDirty = 1;
       return OpenToolMenu(app, ToolMenuNumbered(v));
     }
     if (v == 9) StepToggle(app);

@@ -18,7 +18,7 @@ struct MenuSwitch : Resume {
 // Menu line (m, r) before its first "|".
 std::string MenuItemText(const App& app, ToolMenu menu, int row);
 // Shows menu activeMenu and returns the chosen key, which also becomes the command
-// key ioText (may leave by Resume).
+// key commandKey (may leave by Resume).
 std::string MenuSelect(App& app);
 void MenuStep(App& app, int direction);
 void DrawMenuPanel(App& app);

@@ -294,18 +294,18 @@ std::string CompleteFileName(App& app, std::string_view typed, Extension kind) {
 std::string ReadCommandKey(App& app) {
   LoopState& l = app.loop;
   if (Playing(app)) {
-    l.ioText = NextMacroEntry(app);
+    l.commandKey = NextMacroEntry(app);
   } else {
-    l.ioText = WaitForKey(app);
-    RecordKey(app, l.ioText);
+    l.commandKey = WaitForKey(app);
+    RecordKey(app, l.commandKey);
   }
-  l.keyCode = ScanCodeOf(l.ioText);
-  if (l.keyCode != kAltP) return l.ioText;
+  l.keyCode = ScanCodeOf(l.commandKey);
+  if (l.keyCode != kAltP) return l.commandKey;
   PauseCommand(app);
   if (!app.macro.statusQuiet()) ClearStatusField(app);
-  l.ioText = ExtendedKey(kAltP);
+  l.commandKey = ExtendedKey(kAltP);
   l.keyCode = kAltP;
-  return l.ioText;
+  return l.commandKey;
 }
 
 void PauseCommand(App& app) {

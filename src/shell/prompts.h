@@ -35,7 +35,7 @@ std::string AskFileName(App& app, Extension kind, std::string_view defaultName);
 // The name with the drawings drive and the kind's extension added where missing, in
 // capitals; it also becomes fileName.
 std::string CompleteFileName(App& app, std::string_view name, Extension kind);
-// Reads the next command key into ioText and keyCode and returns it; Alt-P pauses first.
+// Reads the next command key into commandKey and keyCode and returns it; Alt-P pauses first.
 std::string ReadCommandKey(App& app);
 void PauseCommand(App& app);
 void EnterCoordinates(App& app);

@@ -148,13 +148,12 @@ void ShowColours(App& app) {
 
 void ShowScreenLabel(App& app) {
   const ScreenState& s = app.screen;
-  const ToolFlags& t = app.tools;
   std::string label(1, HexDigit(s.screenNumber));
   if (s.screenNumber == kGridScreen) {
-    if (!t.layerLabel) {
-      label += std::string(" PG") + HexDigit(t.windowCol) + HexDigit(t.windowRow);
+    if (!app.grid.layerLabel) {
+      label += std::string(" PG") + HexDigit(app.grid.windowCol) + HexDigit(app.grid.windowRow);
     } else {
-      label += "L" + NumberText(t.currentLayer) + (t.layerMark ? "*" : "");
+      label += "L" + NumberText(app.grid.currentLayer) + (app.grid.layerMark ? "*" : "");
     }
   } else if (s.screenNumber == kBlockScreen) {
     label = " F7";

@@ -20,7 +20,7 @@ class BlockCommandsTest : public test::BlockFixture {
     SetCursorAt(x, y);
     Press(key);
     EXPECT_EQ(BlockMenu(*app), Entry::kClearPoint);
-    EXPECT_EQ(app->tools.blockShown, BlockShown::kMarking);
+    EXPECT_EQ(app->blocks.blockShown, BlockShown::kMarking);
     SetCursorAt(x + 15, y + 9);
     return BlockMenu(*app);
   }
@@ -139,7 +139,7 @@ TEST_F(BlockCommandsTest, BlockKeysWithoutABlockAskAgain) {
   Press({"a", "m", "s", "\x1b"});
   EXPECT_THROW(BlockMenu(*app), Resume);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
-  EXPECT_EQ(app->tools.blockShown, BlockShown::kNone);
+  EXPECT_EQ(app->blocks.blockShown, BlockShown::kNone);
 }
 
 TEST_F(BlockCommandsTest, ClearCircleLeavesTheInsideBlank) {
@@ -149,7 +149,7 @@ TEST_F(BlockCommandsTest, ClearCircleLeavesTheInsideBlank) {
   ToggleCursor(*app);
   Press("\x05");
   EXPECT_EQ(BlockMenu(*app), Entry::kClearPoint);
-  EXPECT_EQ(app->tools.blockShown, BlockShown::kCirclePending);
+  EXPECT_EQ(app->blocks.blockShown, BlockShown::kCirclePending);
   app->cursor.offsetX = app->cursor.blockX1;  // as the loop's pass sets the anchor
   app->cursor.offsetY = app->cursor.blockY1;
   app->cursor.newCursorX = 120;

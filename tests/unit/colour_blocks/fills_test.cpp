@@ -65,7 +65,7 @@ TEST_F(FillsTest, ColourFillStopsAtTheBorderAndEnterRepeatsItElsewhere) {
   EXPECT_EQ(Pixel(10, 20), 1);
   EXPECT_EQ(Pixel(60, 20), 0);
   EXPECT_EQ(Pixel(5, 192), 0);  // the barrier is taken away again
-  EXPECT_EQ(app->tools.lastFill, FillKind::kColour);
+  EXPECT_EQ(app->fills.lastFill, FillKind::kColour);
   RedrawFromStore(*app);
   CursorAt(120, 20);
   EXPECT_EQ(EnterAction(*app), Entry::kAfterCommand);
@@ -78,7 +78,7 @@ TEST_F(FillsTest, ColourFillOfSmallPIsNotRemembered) {
   Answer("");
   ColourFill(*app, false);
   EXPECT_EQ(Pixel(30, 20), 1);  // the drawing colour both times
-  EXPECT_EQ(app->tools.lastFill, FillKind::kNone);
+  EXPECT_EQ(app->fills.lastFill, FillKind::kNone);
 }
 
 TEST_F(FillsTest, DiagonalHatchShiftsTheEvenRows) {
@@ -139,7 +139,7 @@ TEST_F(FillsTest, TileFillIsAnchoredAtTheScreenCorner) {
   Answer("1");
   Press({kRight, kDown, "\r"});
   EXPECT_EQ(TilePicker(*app, false), Entry::kAfterCommand);
-  EXPECT_EQ(app->tools.lastFill, FillKind::kTile);
+  EXPECT_EQ(app->fills.lastFill, FillKind::kTile);
   for (int y : {11, 23, 24, 29}) {
     for (int x : {11, 39, 40, 49})
       ASSERT_EQ(Pixel(x, y), SheetColour(40 + x % 40, 24 + y % 24)) << x << "," << y;
@@ -187,7 +187,7 @@ TEST_F(FillsTest, EscLeavesThePickerAndTheDrawingComesBack) {
   Press(kEsc);
   EXPECT_EQ(TilePicker(*app, false), Entry::kDiscardPoint);
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
-  EXPECT_EQ(app->tools.sheetLoaded, 1);
+  EXPECT_EQ(app->blocks.sheetLoaded, 1);
 }
 
 TEST_F(FillsTest, AMissingOrForeignSheetBeepsAndLoadsNothing) {
@@ -198,7 +198,7 @@ TEST_F(FillsTest, AMissingOrForeignSheetBeepsAndLoadsNothing) {
   EXPECT_EQ(audio.plays, 1);
   WriteFile("BAD.BLK", std::string("\xFE\x00\x00\x00\x00\x04\x00\x08\x00\x01\x00", 11));
   app->text.leading[6] = "BAD.BLK";
-  app->tools.sheetLoaded = 0;
+  app->blocks.sheetLoaded = 0;
   Answer("1");
   Press(kEsc);
   TilePicker(*app, false);

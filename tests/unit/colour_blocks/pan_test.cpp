@@ -42,35 +42,34 @@ class PanTest : public AppFixture {
 };
 
 TEST_F(PanTest, PromptNamesTheWindowInHexAndEscEndsWithoutMoving) {
-  app->tools.windowCol = 10;
-  app->tools.windowRow = 2;
+  app->grid.windowCol = 10;
+  app->grid.windowRow = 2;
   Press({"a", kEscText});
   PanCommand(*app);
   EXPECT_EQ(StatusText(1, 21), "At A2 Pan Direction? ");
-  EXPECT_EQ(app->tools.windowCol, 10);
+  EXPECT_EQ(app->grid.windowCol, 10);
 }
 
 TEST_F(PanTest, DownMovesTheWindowAndAnExtendedKeyWithoutMeaningStays) {
   PressExtended(kDown);
   PanCommand(*app);
-  EXPECT_EQ(app->tools.windowRow, 1);
+  EXPECT_EQ(app->grid.windowRow, 1);
   EXPECT_EQ(app->grid.maxRow, 1);
   PressExtended(kF3);
   PanCommand(*app);
-  EXPECT_EQ(app->tools.windowRow, 1);
+  EXPECT_EQ(app->grid.windowRow, 1);
 }
 
 TEST_F(PanTest, LayerStepsWhileTheStatusLineShowsLayers) {
-  ToolFlags& t = app->tools;
-  t.layerLabel = t.layerMark = true;
-  t.currentLayer = 5;
+  app->grid.layerLabel = app->grid.layerMark = true;
+  app->grid.currentLayer = 5;
   app->grid.highestLayer = 7;
   PressExtended(kPgDn);
   PanCommand(*app);
   EXPECT_EQ(StatusText(1, 12), "At layer  5 ");
-  EXPECT_EQ(t.currentLayer, 6);
-  EXPECT_FALSE(t.layerMark);
-  EXPECT_EQ((GridCell{t.windowRow, t.windowCol}), (GridCell{0, 2}));
+  EXPECT_EQ(app->grid.currentLayer, 6);
+  EXPECT_FALSE(app->grid.layerMark);
+  EXPECT_EQ((GridCell{app->grid.windowRow, app->grid.windowCol}), (GridCell{0, 2}));
 
   struct Case {
     int from, highest, key, want;
@@ -78,17 +77,17 @@ TEST_F(PanTest, LayerStepsWhileTheStatusLineShowsLayers) {
   const Case cases[] = {
       {1, 3, kPgUp, 0}, {3, 3, kPgUp, 1}, {64, 9, kPgDn, 1}, {9, 9, kHome, 1}, {2, 9, kEnd, 9}};
   for (const Case& c : cases) {
-    t.currentLayer = c.from;
+    app->grid.currentLayer = c.from;
     app->grid.highestLayer = c.highest;
     PressExtended(c.key);
     PanCommand(*app);
-    EXPECT_EQ(t.currentLayer, c.want) << c.from << " key " << c.key;
+    EXPECT_EQ(app->grid.currentLayer, c.want) << c.from << " key " << c.key;
   }
 }
 
 TEST_F(PanTest, PgUpWithNoLayerUsedIsADimensionErrorThatChangesNothing) {
-  app->tools.layerLabel = true;
-  app->tools.currentLayer = 4;
+  app->grid.layerLabel = true;
+  app->grid.currentLayer = 4;
   PressExtended(kPgUp);
   try {
     PanCommand(*app);
@@ -96,7 +95,7 @@ TEST_F(PanTest, PgUpWithNoLayerUsedIsADimensionErrorThatChangesNothing) {
   } catch (const DosError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::kDivisionByZero);
   }
-  EXPECT_EQ(app->tools.currentLayer, 4);
+  EXPECT_EQ(app->grid.currentLayer, 4);
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST_F(PathsTest, DotPointStoresColourStartFlagAndPenWidth) {
   app->colour.drawColour = 2;
   app->loop.penWidth = 3;
   EXPECT_EQ(Key("d", 100, 50), Entry::kClearPoint);
-  EXPECT_EQ(app->tools.pathCount, 2);
-  EXPECT_EQ(app->tools.pathX[2], 10340);
-  EXPECT_EQ(app->tools.pathY[2], 2098);
+  EXPECT_EQ(app->paths.pathCount, 2);
+  EXPECT_EQ(app->paths.pathX[2], 10340);
+  EXPECT_EQ(app->paths.pathY[2], 2098);
   ToggleCursor(*app);  // the cursor comes off to look at the dot
   EXPECT_EQ(Pixel(100, 50), 2);
   EXPECT_EQ(Pixel(101, 50), 2);  // a dot of width 3
@@ -44,15 +44,14 @@ TEST_F(PathsTest, ParallelogramPointCompletesTheFigure) {
   Key("l", 50, 50);  // A
   Enter(100, 50);    // B
   Enter(100, 50);    // C is reached with "p"
-  app->tools.pathCount = 3;
-  app->tools.pathKey = "p";
+  app->paths.pathCount = 3;
+  app->paths.pathKey = "p";
   Enter(120, 90);  // C
-  const ToolFlags& t = app->tools;
-  ASSERT_EQ(t.pathCount, 5);
+  ASSERT_EQ(app->paths.pathCount, 5);
   // D = A + (C - B) = (70, 90), a dot point, then C joined to it.
-  EXPECT_EQ(t.pathX[4], 70 + 1024 * 1 + 8192);
-  EXPECT_EQ(t.pathY[4], 90);
-  EXPECT_EQ(t.pathX[5] % 1024, 120);
+  EXPECT_EQ(app->paths.pathX[4], 70 + 1024 * 1 + 8192);
+  EXPECT_EQ(app->paths.pathY[4], 90);
+  EXPECT_EQ(app->paths.pathX[5] % 1024, 120);
   EXPECT_EQ(Pixel(95, 90), 1);  // the segment D-C runs parallel to A-B
   EXPECT_EQ(Pixel(75, 50), 1);
 }
@@ -69,8 +68,8 @@ TEST_F(PathsTest, WidePenDrawsASquareBrush) {
 TEST_F(PathsTest, SavedPathHoldsEveryIndexAndLoadsBack) {
   Key("d", 30, 30);
   for (int i = 1; i <= 10; ++i) Enter(30 + 10 * i, 30 + 5 * i);
-  ASSERT_EQ(app->tools.pathCount, 12);
-  const auto x = app->tools.pathX;
+  ASSERT_EQ(app->paths.pathCount, 12);
+  const auto x = app->paths.pathX;
   Press("E");
   Type("walk");
   EXPECT_EQ(PathMenu(*app), Entry::kAfterCommand);
@@ -79,13 +78,13 @@ TEST_F(PathsTest, SavedPathHoldsEveryIndexAndLoadsBack) {
   const auto file = PathFile::Decode(text);
   ASSERT_TRUE(file.has_value());
   EXPECT_EQ(file->x, x);
-  EXPECT_EQ(app->tools.pathCount, 0);
+  EXPECT_EQ(app->paths.pathCount, 0);
   EXPECT_EQ(app->blocks.savedPathCount, 12);
 
   // Loading and drawing it turned by 90 degrees, at full size, then placing it.
   machine->display.ClearScreen();
   Keep();
-  app->tools.pathX = {};
+  app->paths.pathX = {};
   SetCursorAt(200, 40);
   Press("o");
   Type("walk");
@@ -93,7 +92,7 @@ TEST_F(PathsTest, SavedPathHoldsEveryIndexAndLoadsBack) {
   Type("1");
   Press("y");
   EXPECT_EQ(PathMenu(*app), Entry::kClearPoint);
-  EXPECT_EQ(app->tools.pathX, x);
+  EXPECT_EQ(app->paths.pathX, x);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kBlockDrag);
   // The first point lands on the cursor; a point 100 to the right lands 100 below.
   const auto& image = app->store.imageBuffer;
@@ -108,17 +107,17 @@ TEST_F(PathsTest, EndRedrawsWhereRecordedAndUpperCaseContinues) {
   Press("e");
   EXPECT_EQ(PathMenu(*app), Entry::kAfterCommand);
   EXPECT_EQ(Pixel(60, 40), 1);
-  EXPECT_EQ(app->tools.pathCount, 0);
+  EXPECT_EQ(app->paths.pathCount, 0);
   EXPECT_EQ(app->cursor.cursorX, 150);
   Key("L", 80, 80);
-  EXPECT_EQ(app->tools.pathCount, 4);
+  EXPECT_EQ(app->paths.pathCount, 4);
   EXPECT_EQ(Pixel(80, 60), 1);
 }
 
 TEST_F(PathsTest, LongPathEndsItself) {
   Key("d", 0, 0);
   for (int i = 0; i < 250; ++i) Enter(i % 300, i % 150);
-  EXPECT_LE(app->tools.pathCount, 198);
+  EXPECT_LE(app->paths.pathCount, 198);
   EXPECT_LE(app->blocks.savedPathCount, 198);
 }
 
@@ -128,7 +127,7 @@ TEST_F(PathsTest, BadPathFileIsReported) {
   Type("bad");
   Press("x");
   EXPECT_EQ(PathMenu(*app), Entry::kDiscardPoint);
-  EXPECT_EQ(app->tools.pathCount, 0);
+  EXPECT_EQ(app->paths.pathCount, 0);
 }
 
 TEST_F(PathsTest, SketchingDrawsAsTheCursorMoves) {

@@ -36,7 +36,7 @@ TEST_F(ReplaceTest, WholeAreaCheckerboard) {
   EXPECT_EQ(Row(1, 0, 3), "3131");
   EXPECT_EQ(Row(191, 316, 319), "3131");
   EXPECT_EQ(Row(185, 0, 3), "3131");  // the sample strip was taken away first
-  EXPECT_EQ(app->tools.lastFill, FillKind::kNone);
+  EXPECT_EQ(app->fills.lastFill, FillKind::kNone);
 }
 
 TEST_F(ReplaceTest, EmptyTargetIsTheDrawingColourAndSlashGivesStripes) {
@@ -55,7 +55,7 @@ TEST_F(ReplaceTest, MarkedRectangleIsFinishedWhenTheMenuIsEnteredAgain) {
   CursorAt(10, 10);
   Press("m");
   EXPECT_EQ(ColourMenu(*app), Entry::kClearPoint);
-  EXPECT_EQ(app->tools.lastFill, FillKind::kPixelReplace);
+  EXPECT_EQ(app->fills.lastFill, FillKind::kPixelReplace);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
   CursorAt(13, 11);
   Answer("0");
@@ -83,7 +83,7 @@ TEST_F(ReplaceTest, AltMMarksAPairReplace) {
   CursorAt(4, 0);
   Press(ExtendedKey(scan::kAltM));
   ColourMenu(*app);
-  EXPECT_EQ(app->tools.lastFill, FillKind::kPairReplace);
+  EXPECT_EQ(app->fills.lastFill, FillKind::kPairReplace);
   CursorAt(9, 0);
   Answer("0");
   Answer("9");

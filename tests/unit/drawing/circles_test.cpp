@@ -89,7 +89,7 @@ TEST_F(CirclesTest, RingsGrowOutwardsFromTheMarkedRadius) {
     Start(c.key, 200, 100);
     MoveTo(200 + c.moveX, 100 + c.moveY);
     EXPECT_EQ(Finish(), Entry::kAfterCommand);
-    EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
+    EXPECT_EQ(app->curves.figureStage, FigureStage::kNone);
     EXPECT_EQ(app->cursor.centreX, 200);
     ExpectAround(200, 100, c.ink, c.paper);
   }
@@ -128,7 +128,7 @@ TEST_P(ArcTest, QuarterArcFromStraightAboveToStraightLeft) {
   Start(GetParam(), 200, 100);
   MoveTo(200, 80);
   EXPECT_EQ(Finish(), Entry::kClearPoint);  // the radius is fixed; the end follows
-  EXPECT_EQ(app->tools.figureStage, FigureStage::kArcEnd);
+  EXPECT_EQ(app->curves.figureStage, FigureStage::kArcEnd);
   EXPECT_NEAR(app->preview.arcStart, 1.571, 1e-3);
   MoveTo(180, 100);
   EXPECT_EQ(Finish(), Entry::kAfterCommand);
@@ -143,7 +143,7 @@ TEST_F(CirclesTest, ArcWithTheCursorOnTheCentreIsADimensionError) {
   Press({ExtendedKey(scan::kF3), "a", "\r"});
   RunLoopUntilIdle(Entry::kKeyPoint);
   EXPECT_EQ(StatusText(1, 15), "Dimension error");
-  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);  // F3 afterwards opens the menu afresh
+  EXPECT_EQ(app->curves.figureStage, FigureStage::kNone);  // F3 afterwards opens the menu afresh
 }
 
 // Each move erases exactly what the previous one drew: after a run of moves the

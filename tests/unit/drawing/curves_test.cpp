@@ -46,7 +46,7 @@ TEST_F(CurvesTest, SineWaveHasOnePointPerColumnToTheCursor) {
     EXPECT_EQ(Pixel(100 + i, y), 1) << "point " << i;
   }
   ExpectPoints({{115, 120}, {145, 80}}, {{99, 100}, {161, 100}, {115, 80}});
-  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
+  EXPECT_EQ(app->curves.figureStage, FigureStage::kNone);
 }
 
 TEST_F(CurvesTest, SinePreviewErasesItselfAfterTheAnchorMoved) {
@@ -151,31 +151,30 @@ TEST_F(CurvesTest, EscapeStopsTheSpiral) {
   } catch (const Resume& r) {
     EXPECT_EQ(r.entry, Entry::kAfterCommand);
   }
-  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
+  EXPECT_EQ(app->curves.figureStage, FigureStage::kNone);
   EXPECT_EQ(Pixel(276, 96), 0);
 }
 
 TEST_F(CurvesTest, SplineStoresItsCurveFromEntryNPlusTwo) {
-  ToolFlags& t = app->tools;
-  t.pathX[5] = -7;  // entry n + 1 is left alone
+  app->paths.pathX[5] = -7;  // entry n + 1 is left alone
   Start("b", 100, 100);
   AddPointAt(130, 60);
   AddPointAt(160, 140);
   AddPointAt(190, 100);
   EXPECT_EQ(Finish(), Entry::kAfterCommand);
-  EXPECT_EQ(t.pathX[4], 190);  // the last point doubled
-  EXPECT_EQ(t.pathX[5], -7);
+  EXPECT_EQ(app->paths.pathX[4], 190);  // the last point doubled
+  EXPECT_EQ(app->paths.pathX[5], -7);
   // Two segments of 21 samples (step 0.05): (p0 + 4 p1 + p2) / 6 first ...
-  EXPECT_EQ(std::make_pair(t.pathX[6], t.pathY[6]), std::make_pair(130, 80));
+  EXPECT_EQ(std::make_pair(app->paths.pathX[6], app->paths.pathY[6]), std::make_pair(130, 80));
   // ... the joint of the segments twice ...
-  EXPECT_EQ(std::make_pair(t.pathX[26], t.pathY[26]), std::make_pair(160, 120));
-  EXPECT_EQ(std::make_pair(t.pathX[27], t.pathY[27]), std::make_pair(160, 120));
+  EXPECT_EQ(std::make_pair(app->paths.pathX[26], app->paths.pathY[26]), std::make_pair(160, 120));
+  EXPECT_EQ(std::make_pair(app->paths.pathX[27], app->paths.pathY[27]), std::make_pair(160, 120));
   // ... the end of the last segment near the doubled last point, then the last point itself.
-  EXPECT_EQ(std::make_pair(t.pathX[47], t.pathY[47]), std::make_pair(185, 107));
-  EXPECT_EQ(std::make_pair(t.pathX[48], t.pathY[48]), std::make_pair(190, 100));
+  EXPECT_EQ(std::make_pair(app->paths.pathX[47], app->paths.pathY[47]), std::make_pair(185, 107));
+  EXPECT_EQ(std::make_pair(app->paths.pathX[48], app->paths.pathY[48]), std::make_pair(190, 100));
   EXPECT_EQ(SplineEndIndex(4), 48);
   ExpectPoints({{100, 100}, {130, 80}, {160, 120}, {190, 100}}, {{130, 60}, {160, 140}});
-  EXPECT_EQ(t.pathCount, 0);
+  EXPECT_EQ(app->paths.pathCount, 0);
 }
 
 TEST_F(CurvesTest, SplineOfOneOrTwoPointsIsAPointOrALine) {
@@ -201,7 +200,7 @@ TEST_F(CurvesTest, SplineRefusesAPointWhoseCurveWouldNotFit) {
   EXPECT_EQ(audio.plays, 0);
   AddPointAt(300, 20);
   EXPECT_EQ(audio.plays, 1);
-  EXPECT_EQ(app->tools.pathCount, most);
+  EXPECT_EQ(app->paths.pathCount, most);
   Finish();
   const int lastX = 10 + 8 * most;
   EXPECT_EQ(Pixel(lastX, most % 2 == 0 ? 60 : 140), 1);  // the curve ends on the last point
@@ -214,7 +213,7 @@ TEST_F(CurvesTest, BackspaceTakesTheLastSplinePointBack) {
   Press(
       {ExtendedKey(scan::kF3), "b", ExtendedKey(scan::kRight), "\r", "\b", ExtendedKey(scan::kF3)});
   RunLoopUntilIdle(Entry::kKeyPoint);  // stops at the keep question
-  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
+  EXPECT_EQ(app->curves.figureStage, FigureStage::kNone);
   EXPECT_EQ(app->cursor.cursorX, 154);  // the cursor went to the removed point
   ExpectPoints({{150, 100}}, {{152, 100}, {154, 100}});
 }

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EraseCase{"Rectangle", TrackMode::kRectangle, [](App&) {}},
                       EraseCase{"Sine", TrackMode::kSine, [](App&) {}},
                       EraseCase{"ArcRadius", TrackMode::kArc,
-                                [](App& a) { a.tools.figureStage = FigureStage::kRadius; }}),
+                                [](App& a) { a.curves.figureStage = FigureStage::kRadius; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewTest, PolygonStartsAtDistanceFromTheAnchorAndKeepsItsRadius) {
@@ -115,15 +115,15 @@ TEST_F(PreviewTest, PathSegmentShowsItsSlopeOrVert) {
   const std::vector<std::pair<int, std::string>> cases = {
       {160, "-45.00"}, {150, " Vert "}, {140, " 45.00"}};
   app->loop.trackMode = TrackMode::kPath;
-  app->tools.pathCount = 1;
+  app->paths.pathCount = 1;
   Anchor(150, 100);
   for (const auto& [x, shown] : cases) {
-    app->tools.pathX[1] = 0x0400 | 150;
-    app->tools.pathY[1] = 0x0800 | 100;
+    app->paths.pathX[1] = 0x0400 | 150;
+    app->paths.pathY[1] = 0x0800 | 100;
     MoveTo(x, 90);
     EXPECT_EQ(StatusText(23, static_cast<int>(shown.size())), shown) << x;
-    EXPECT_EQ(app->tools.pathX[1], 0x0400 | 150);
-    EXPECT_EQ(app->tools.pathY[1], 0x0800 | 100);
+    EXPECT_EQ(app->paths.pathX[1], 0x0400 | 150);
+    EXPECT_EQ(app->paths.pathY[1], 0x0800 | 100);
   }
   EXPECT_EQ(Pixel(145, 95), 1);  // the last segment, to (140, 90)
   EXPECT_EQ(Pixel(155, 95), 0);  // the first, taken away

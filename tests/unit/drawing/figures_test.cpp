@@ -61,12 +61,12 @@ TEST(PenOffsets, RunFromMinusHalfToHalfWithExactlyWidthValues) {
 
 TEST_F(FiguresTest, TriangleHasItsThreeVerticesAndClosesOnTheFirst) {
   EXPECT_EQ(Start(150, 100, {"p", "\r"}), Entry::kClearPoint);
-  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kPolygon);
+  EXPECT_EQ(app->figures.shapeStep, ShapeStep::kPolygon);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kPolygon);
   EXPECT_EQ(app->loop.statusText, "M45");
   MoveTo(200, 100);
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
-  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kNone);
+  EXPECT_EQ(app->figures.shapeStep, ShapeStep::kNone);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   for (auto [x, y] : {std::pair{200, 100}, {125, 143}, {125, 57}}) EXPECT_EQ(Pixel(x, y), 1);
   EXPECT_EQ(Pixel(125, 100), 1);  // the closing left edge
@@ -80,7 +80,7 @@ TEST_F(FiguresTest, SidesAnswerSetsTheEdgesAndZeroMeansThree) {
   const std::vector<std::pair<std::string, double>> answers = {{"", 3},  {"0", 3},   {"x", 3},
                                                                {"5", 5}, {"-4", -4}, {"2.5", 2.5}};
   for (const auto& [answer, sides] : answers) {
-    app->tools.shapeStep = ShapeStep::kNone;
+    app->figures.shapeStep = ShapeStep::kNone;
     std::vector<std::string> keys{"p"};
     for (char ch : answer) keys.emplace_back(1, ch);
     keys.emplace_back("\r");
@@ -122,7 +122,7 @@ TEST_F(FiguresTest, ThickBoxIsThreeNestedOutlinesGrowingOutwards) {
   EXPECT_EQ(app->loop.trackMode, TrackMode::kRectangle);
   MoveTo(100, 50);  // the corners are put in order
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
-  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kNone);
+  EXPECT_EQ(app->figures.shapeStep, ShapeStep::kNone);
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(Pixel(100 - k, 50 - k), 1);
     EXPECT_EQ(Pixel(140 + k, 80 + k), 1);
@@ -154,8 +154,8 @@ TEST_F(FiguresTest, BlockBoxIsOredOntoTheDrawingAndBecomesTheBlock) {
   EXPECT_EQ(image[1], 32);
   EXPECT_EQ(app->preview.blockWidth, 84);
   EXPECT_EQ(app->preview.capturedHeight, 32);
-  EXPECT_EQ(app->tools.blockShown, BlockShown::kCaptured);
-  EXPECT_EQ(app->tools.sheetLoaded, 0);
+  EXPECT_EQ(app->blocks.blockShown, BlockShown::kCaptured);
+  EXPECT_EQ(app->blocks.sheetLoaded, 0);
   EXPECT_EQ(Pixel(10, 10), 2);
   EXPECT_EQ(Pixel(99, 49), 1);
   EXPECT_EQ(Pixel(140, 80), 1);
@@ -229,7 +229,7 @@ TEST_F(FiguresTest, BlockStippleBecomesTheBlock) {
   EXPECT_EQ(FigureMenu(*app), Entry::kAfterCommand);
   EXPECT_EQ(app->store.imageBuffer[0], 8);
   EXPECT_EQ(app->store.imageBuffer[1], 4);
-  EXPECT_EQ(app->tools.blockShown, BlockShown::kCaptured);
+  EXPECT_EQ(app->blocks.blockShown, BlockShown::kCaptured);
   EXPECT_EQ(Ink(0, 0, 319, 191), 4);
 }
 
@@ -264,7 +264,7 @@ TEST_F(FiguresTest, ArrowKeysOfTheMenuOpenTheArrowMenu) {
   EXPECT_EQ(Start(100, 50, {ExtendedKey(scan::kAltA), "l", "n"}), Entry::kDiscardPoint);
   EXPECT_EQ(app->arrows.arrowKey, "l");
   EXPECT_TRUE(app->arrows.arrowFilled);
-  EXPECT_EQ(app->tools.shapeStep, ShapeStep::kNone);
+  EXPECT_EQ(app->figures.shapeStep, ShapeStep::kNone);
 }
 
 }  // namespace

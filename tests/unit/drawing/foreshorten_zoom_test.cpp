@@ -53,7 +53,7 @@ TEST_F(ForeshortenZoomTest, ScreenShrinksAboutItsCentre) {
   ASSERT_EQ(TransformMenu(*app), Entry::kKeepPoint);
   EXPECT_EQ(Pixel(80, 48), 1);
   EXPECT_EQ(Pixel(0, 0), 0);
-  EXPECT_EQ(app->tools.blockShown, BlockShown::kCaptured);
+  EXPECT_EQ(app->blocks.blockShown, BlockShown::kCaptured);
   EXPECT_EQ(app->preview.blockWidth, 161 * 2);  // columns 0 ... round(319 / 2)
   EXPECT_EQ(app->preview.blockHeight, 101);
   EXPECT_DOUBLE_EQ(app->screen.unitScale, 1);

@@ -33,7 +33,7 @@ TEST_F(MeasureGridTest, AreaInSquareUnitsAndCursorOnTheCentre) {
   EXPECT_EQ(StatusText(1, 11), "AREA= 120.0");
   EXPECT_EQ(app->cursor.cursorX, 54);  // 54.5: halves go to the even neighbour
   EXPECT_DOUBLE_EQ(app->cursor.cursorY, 64.5);
-  EXPECT_EQ(app->tools.transformStep, TransformStep::kNone);
+  EXPECT_EQ(app->transform.transformStep, TransformStep::kNone);
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
@@ -72,17 +72,17 @@ TEST_F(MeasureGridTest, MassWeighsEachColour) {
 
 TEST_F(MeasureGridTest, GridPhaseFollowsTheWindow) {
   app->settings.gridSpacing = 7;
-  app->tools.windowCol = 1;
+  app->grid.windowCol = 1;
   EXPECT_DOUBLE_EQ(GridPhaseOf(*app).x, 1);  // X0 = 160: (7 - 160 mod 7) mod 7
   EXPECT_DOUBLE_EQ(GridPhaseOf(*app).y, 0);
-  app->tools.layerLabel = true;
+  app->grid.layerLabel = true;
   EXPECT_DOUBLE_EQ(GridPhaseOf(*app).x, 0);
 }
 
 TEST_F(MeasureGridTest, GridDotsFallEverySpacingInTrueProportion) {
   app->screen.screenRatio = 1.2;
-  app->tools.gridKind = GridKind::kDots;
-  app->tools.gridColour = 2;
+  app->overlayGrid.gridKind = GridKind::kDots;
+  app->overlayGrid.gridColour = 2;
   DrawGrid(*app);
   for (const int y : {0, 4, 8, 12, 17}) EXPECT_EQ(Pixel(5, y), 2) << y;
   EXPECT_EQ(Pixel(5, 2), 0);
@@ -91,8 +91,8 @@ TEST_F(MeasureGridTest, GridDotsFallEverySpacingInTrueProportion) {
 }
 
 TEST_F(MeasureGridTest, GridLinesCrossTheScreen) {
-  app->tools.gridKind = GridKind::kLines;
-  app->tools.gridColour = 1;
+  app->overlayGrid.gridKind = GridKind::kLines;
+  app->overlayGrid.gridColour = 1;
   app->settings.gridSpacing = 10;
   DrawGrid(*app);
   EXPECT_EQ(Pixel(10, 7), 1);
@@ -123,7 +123,7 @@ TEST_F(MeasureGridTest, GKeyDrawsTheGridAtTheNextRefresh) {
   Press("g");
   PressLine("10");
   EXPECT_EQ(RunLoopUntilIdle(Entry::kKeyPoint), 3);
-  EXPECT_EQ(app->tools.gridKind, GridKind::kDots);
+  EXPECT_EQ(app->overlayGrid.gridKind, GridKind::kDots);
   EXPECT_EQ(Pixel(10, 10), app->colour.drawColour);
 }
 

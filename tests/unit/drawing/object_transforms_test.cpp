@@ -57,7 +57,7 @@ TEST_F(ObjectTransformTest, ListHoldsColourRowAndPixelEntries) {
   app->cursor.blockX2 = 20;
   app->cursor.blockY2 = 8;
   app->transform.removeAnswer = "n";
-  app->tools.blockShown = BlockShown::kCaptured;
+  app->blocks.blockShown = BlockShown::kCaptured;
   BuildPointList(*app);
   const auto& w = app->store.imageBuffer;
   const std::vector<int> expected = {801, -6, 12, 14, -8, 13};
@@ -65,8 +65,8 @@ TEST_F(ObjectTransformTest, ListHoldsColourRowAndPixelEntries) {
     EXPECT_EQ(ListWord(w, kListTop - static_cast<int>(i)), expected[i]) << i;
   }
   EXPECT_EQ(ListWord(w, kListEndWord), kListTop - 6);
-  EXPECT_EQ(app->tools.repeatKind, kListInBufferOnly);
-  EXPECT_EQ(app->tools.blockShown,
+  EXPECT_EQ(app->transform.repeatKind, kListInBufferOnly);
+  EXPECT_EQ(app->blocks.blockShown,
             BlockShown::kCaptured);  // a short list leaves the block image alone
   EXPECT_EQ(Pixel(12, 5), 1);        // "n": the object stays
 }
@@ -79,7 +79,7 @@ TEST_F(ObjectTransformTest, RotationTurnsAPixelAQuarterTurnAndRemovesTheObject) 
   ASSERT_EQ(Next(), Entry::kAfterCommand);
   EXPECT_EQ(Pixel(110, 100), 0);
   EXPECT_EQ(Pixel(100, 110), 1);
-  EXPECT_EQ(app->tools.transformStep, TransformStep::kNone);
+  EXPECT_EQ(app->transform.transformStep, TransformStep::kNone);
 }
 
 TEST_F(ObjectTransformTest, RotationFollowsTheScreenRatio) {
@@ -102,7 +102,7 @@ TEST_F(ObjectTransformTest, ZoomDrawsOneCopyPerStepFromTheFullFactor) {
   ASSERT_EQ(Next(), Entry::kAfterCommand);
   for (const int x : {120, 123, 127, 132}) EXPECT_EQ(Pixel(x, 100), 1) << x;
   EXPECT_EQ(Pixel(140, 100), 0);
-  EXPECT_LT(app->tools.repeatKind, 0);
+  EXPECT_LT(app->transform.repeatKind, 0);
 }
 
 TEST_F(ObjectTransformTest, SecondFactorFormEnlarges) {
@@ -149,7 +149,7 @@ TEST_F(ObjectTransformTest, RepeatTurnsTheSameListAgainAndAltASwitchesToZoom) {
   TypeLine(".5");
   ASSERT_EQ(TransformMenu(*app), Entry::kAfterCommand);
   EXPECT_EQ(Pixel(120, 100), 1);
-  EXPECT_EQ(app->tools.repeatKind, -kListInBufferOnly);
+  EXPECT_EQ(app->transform.repeatKind, -kListInBufferOnly);
 }
 
 TEST_F(ObjectTransformTest, QuarterTurnTakesTheSquareAboutItsCentre) {
@@ -168,7 +168,7 @@ TEST_F(ObjectTransformTest, QuarterTurnTakesTheSquareAboutItsCentre) {
 
 TEST_F(ObjectTransformTest, BigObjectSpillsToThreeChunksAndEveryStepDrawsThemAll) {
   app->settings.workspaceDrive = "";
-  app->tools.blockShown = BlockShown::kCaptured;
+  app->blocks.blockShown = BlockShown::kCaptured;
   FillBox(0, 0, 199, 99, 1);  // 20000 pixels
   Keep();
   MarkObject("r", 100, 50, 0, 0, 199, 99);
@@ -176,8 +176,8 @@ TEST_F(ObjectTransformTest, BigObjectSpillsToThreeChunksAndEveryStepDrawsThemAll
   ASSERT_EQ(Next(), Entry::kAfterCommand);
   for (int k = 1; k <= 3; ++k) EXPECT_TRUE(FileExists("L4" + std::to_string(k) + ".rot")) << k;
   EXPECT_FALSE(FileExists("L44.rot"));
-  EXPECT_EQ(app->tools.repeatKind, 3);
-  EXPECT_EQ(app->tools.blockShown, BlockShown::kNone);  // the list ran through the block image
+  EXPECT_EQ(app->transform.repeatKind, 3);
+  EXPECT_EQ(app->blocks.blockShown, BlockShown::kNone);  // the list ran through the block image
   const std::string chunk = FileBytes("L41.rot");
   ASSERT_EQ(chunk.size(), 7u + 18008u);
   EXPECT_EQ(static_cast<unsigned char>(chunk[0]), 0xFD);
@@ -197,7 +197,7 @@ TEST_F(ObjectTransformTest, EveryStepDrawsEveryChunk) {
   MarkObject("r", 210, 96, 0, 0, 199, 99);
   AnswerRotation("y", "2", "180");
   Next();
-  EXPECT_EQ(app->tools.repeatKind, 3);
+  EXPECT_EQ(app->transform.repeatKind, 3);
   // The half turn lands each pixel at (420 - x, 192 - y), clear of the object
   // (its row 0 below the drawing area); the full turn puts it back.
   int halfTurn = 0;

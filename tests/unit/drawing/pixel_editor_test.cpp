@@ -61,7 +61,7 @@ TEST_F(PixelEditorTest, SmallFrameSitsRoundTheCursorAndFollowsIt) {
   EXPECT_EQ(app->cursor.cursorX, 81);
   EXPECT_DOUBLE_EQ(app->cursor.cursorY, 89);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kBlockDrag);
-  EXPECT_EQ(app->tools.transformStep, TransformStep::kFrame);
+  EXPECT_EQ(app->transform.transformStep, TransformStep::kFrame);
   EXPECT_EQ(app->loop.statusText, "Enclose area");
   EXPECT_EQ(Pixel(81, 89), 3);  // the frame's corners, by exclusive-or
   EXPECT_EQ(Pixel(120, 112), 3);
@@ -74,8 +74,8 @@ TEST_F(PixelEditorTest, TypedValuesAreWrittenBackAsTheCurrentBlock) {
   SetCursorAt(100, 100);  // frame at (81, 89): cell (12, 20) is pixel (100, 100)
   ASSERT_EQ(Edit({"2"}), Entry::kAfterCommand);
   EXPECT_EQ(Pixel(100, 100), 2);
-  EXPECT_EQ(app->tools.blockShown, BlockShown::kCaptured);
-  EXPECT_EQ(app->tools.transformStep, TransformStep::kNone);
+  EXPECT_EQ(app->blocks.blockShown, BlockShown::kCaptured);
+  EXPECT_EQ(app->transform.transformStep, TransformStep::kNone);
   EXPECT_EQ(app->preview.blockWidth, 80);
   EXPECT_EQ(app->preview.blockHeight, 24);
   EXPECT_EQ(app->store.imageBuffer[0], 80);

@@ -35,7 +35,7 @@ TEST_F(ShadingTest, LightKeepsNearPixelsAndThinsFarOnes) {
   Keep();
   SetCursorAt(150, 100);
   ASSERT_EQ(Shade("s"), Entry::kClearPoint);
-  EXPECT_EQ(app->tools.shadeStep, ShadeStep::kLightMarked);
+  EXPECT_EQ(app->shade.shadeStep, ShadeStep::kLightMarked);
   SetCursorAt(100, 50);
   ASSERT_EQ(NextShade(), Entry::kClearPoint);
   SetCursorAt(200, 150);

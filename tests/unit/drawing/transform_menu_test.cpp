@@ -89,7 +89,7 @@ TEST_F(TransformMenuTest, AltVAsksTheValueAndShowsTheRandomDefault) {
 }
 
 TEST_F(TransformMenuTest, RepeatWithNothingToRepeatBringsTheMenuBack) {
-  app->tools.repeatKind = kNothingToRepeat;
+  app->transform.repeatKind = kNothingToRepeat;
   Keep();
   Press({"a", "v"});
   ASSERT_EQ(TransformMenu(*app), Entry::kAfterCommand);
@@ -103,7 +103,7 @@ TEST_F(TransformMenuTest, ObjectKeysSetTheCentreAndWaitForTwoCorners) {
   EXPECT_EQ(app->transform.allColours, 1);
   EXPECT_EQ(app->transform.objectCentreX, 40);
   EXPECT_EQ(app->transform.objectCentreY, 50);
-  EXPECT_EQ(app->tools.transformStep, TransformStep::kObjectFirstCorner);
+  EXPECT_EQ(app->transform.transformStep, TransformStep::kObjectFirstCorner);
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kTransform);
 }
 

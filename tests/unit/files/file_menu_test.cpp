@@ -191,7 +191,7 @@ TEST_F(LayerTest, OverlayCombinesWithXorOrWithOrForANegativeAnswer) {
   Type("");
   LayerCommand(*app);
   EXPECT_EQ(PagePixel(50), 0);  // in both layers: exclusive-or takes it away
-  EXPECT_EQ((GridCell{app->tools.windowRow, app->tools.windowCol}), LayerBlock(2));
+  EXPECT_EQ((GridCell{app->grid.windowRow, app->grid.windowCol}), LayerBlock(2));
   EXPECT_EQ(app->grid.highestLayer, 2);
 
   Type("2");
@@ -205,11 +205,11 @@ TEST_F(LayerTest, OverlayCombinesWithXorOrWithOrForANegativeAnswer) {
 TEST_F(LayerTest, NegativeWorkingLayerIsAskedAgainAndZeroEndsTheCommand) {
   Type("-3");
   Type("0");
-  app->tools.layerMark = true;
+  app->grid.layerMark = true;
   LayerCommand(*app);
   EXPECT_EQ(beeps.count, 1);
-  EXPECT_EQ(app->tools.currentLayer, 0);
-  EXPECT_FALSE(app->tools.layerMark);
+  EXPECT_EQ(app->grid.currentLayer, 0);
+  EXPECT_FALSE(app->grid.layerMark);
 }
 
 TEST_F(LayerTest, NextLayerStoresTheScreenAsTheNextLayerAndShowsTheOneAfter) {
@@ -219,13 +219,13 @@ TEST_F(LayerTest, NextLayerStoresTheScreenAsTheNextLayerAndShowsTheOneAfter) {
   RedrawFromStore(*app);
   machine->display.PlotPoint(20, 10, 2);
   CaptureToStore(*app);
-  app->tools.pageDirty = 1;
-  app->tools.currentLayer = 1;
+  app->grid.pageDirty = 1;
+  app->grid.currentLayer = 1;
   NextLayerCommand(*app);
-  EXPECT_EQ(app->tools.currentLayer, 2);
+  EXPECT_EQ(app->grid.currentLayer, 2);
   EXPECT_EQ(app->grid.askedLayer, 3);
   EXPECT_EQ(app->grid.highestLayer, 3);
-  EXPECT_EQ((GridCell{app->tools.windowRow, app->tools.windowCol}), LayerBlock(3));
+  EXPECT_EQ((GridCell{app->grid.windowRow, app->grid.windowCol}), LayerBlock(3));
   EXPECT_TRUE(FileExists("PAGE.002"));  // layer 2's block holds the drawing now
   RedrawFromStore(*app);
   EXPECT_EQ(machine->display.ReadPoint(70, 10), 3);

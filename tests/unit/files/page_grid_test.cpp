@@ -56,7 +56,7 @@ class PageGridTest : public FilesFixture {
     }
     app->store.updateEvery = 1;  // no workspace pictures in these tests
     CaptureToStore(*app);
-    app->tools.pageDirty = 1;
+    app->grid.pageDirty = 1;
   }
   void MoveTo(int row, int col) {
     app->grid.targetRow = row;
@@ -79,8 +79,8 @@ TEST_F(PageGridTest, CellFileIsAMemoryImageOfTheQuarter) {
 TEST_F(PageGridTest, MovingToAnEmptyPlaceShowsBlankAndWritesNothingUntilDrawn) {
   MoveTo(4, 6);
   EXPECT_FALSE(FileExists("PAGE.000"));
-  EXPECT_EQ(app->tools.windowRow, 4);
-  EXPECT_EQ(app->tools.windowCol, 6);
+  EXPECT_EQ(app->grid.windowRow, 4);
+  EXPECT_EQ(app->grid.windowCol, 6);
   EXPECT_EQ(machine->display.ReadPoint(13, 10), 0);
   EXPECT_EQ(app->screen.originX, 6 * 160);
   EXPECT_EQ(app->screen.originY, 4 * 96);
@@ -136,7 +136,7 @@ TEST_F(PageGridTest, EveryLayerRoundTripsThroughAllCellsOfTheGrid) {
     machine->video.Touch();
     app->store.updateEvery = 1;  // no workspace pictures in these tests
     CaptureToStore(*app);
-    app->tools.pageDirty = 1;
+    app->grid.pageDirty = 1;
     drawn.push_back(drawingArea());
   }
   std::set<std::string> names;
@@ -166,20 +166,20 @@ TEST_F(PageGridTest, ClearPagesDeletesOnlyCellFilesAndResetsTheGrid) {
   SaveWindowCells(*app);
   WriteHostFile("PAGES.TXT", "keep me");
   WriteHostFile("PAGE.PIC", "keep me too");
-  app->tools.windowRow = app->grid.maxRow = 5;
-  app->tools.currentLayer = app->grid.highestLayer = 7;
+  app->grid.windowRow = app->grid.maxRow = 5;
+  app->grid.currentLayer = app->grid.highestLayer = 7;
   ClearPagesCommand(*app);
   EXPECT_FALSE(FileExists("PAGE.000"));
   EXPECT_FALSE(FileExists("PAGE.011"));
   EXPECT_TRUE(FileExists("PAGES.TXT"));
   EXPECT_TRUE(FileExists("PAGE.PIC"));
-  EXPECT_EQ(app->tools.windowRow, 0);
+  EXPECT_EQ(app->grid.windowRow, 0);
   EXPECT_EQ(app->grid.highestLayer, 0);
 
   // With no cell file left the grid state is kept.
-  app->tools.windowRow = 3;
+  app->grid.windowRow = 3;
   ClearPagesCommand(*app);
-  EXPECT_EQ(app->tools.windowRow, 3);
+  EXPECT_EQ(app->grid.windowRow, 3);
 }
 
 TEST_F(PageGridTest, ClearPagesOutsideScreenOneDeletesNothing) {
@@ -201,8 +201,8 @@ TEST_F(PageGridTest, FullDiskStopsTheMoveAndKeepsTheDrawing) {
   const auto quarters = app->store.quarterImage;
   app->grid.targetRow = 4;
   EXPECT_THROW(GoToTarget(*app), DosError);
-  EXPECT_EQ(app->tools.windowRow, 0);
-  EXPECT_EQ(app->tools.pageDirty, 1);
+  EXPECT_EQ(app->grid.windowRow, 0);
+  EXPECT_EQ(app->grid.pageDirty, 1);
   EXPECT_EQ(app->store.quarterImage, quarters);
 }
 

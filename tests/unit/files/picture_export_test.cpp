@@ -61,8 +61,8 @@ TEST_F(PictureExportTest, GridImageHasEachCellInItsPlaceAndPaperElsewhere) {
   machine->display.PlotPoint(5, 7, 3);  // quarter 1, cell (0, 0)
   app->store.updateEvery = 1;
   CaptureToStore(*app);
-  app->tools.windowRow = 3;  // its cells become (3, 1) ... (4, 2)
-  app->tools.windowCol = 1;
+  app->grid.windowRow = 3;  // its cells become (3, 1) ... (4, 2)
+  app->grid.windowCol = 1;
   SaveWindowCells(*app);
   const RgbImage grid = GridImage(machine->files, "", "PAGE", 0, 1);
   ASSERT_EQ(grid.width, 16 * 160);

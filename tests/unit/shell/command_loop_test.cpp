@@ -51,16 +51,16 @@ TEST_F(CommandLoopTest, ObjectResetEndsAPendingObjectCommand) {
   for (const Case& c : {Case{"r", "n", BlockShown::kCaptured}, Case{"n", "n", BlockShown::kNone},
                         Case{"N", "N", BlockShown::kNone}, Case{"", "", BlockShown::kNone}}) {
     app->loop.objectCommand = c.command;
-    app->tools.blockShown = BlockShown::kNone;
+    app->blocks.blockShown = BlockShown::kNone;
     EXPECT_EQ(Run(Entry::kObjectReset), Entry::kRefreshPoint);
     EXPECT_EQ(app->loop.objectCommand, c.after) << c.command;
-    EXPECT_EQ(app->tools.blockShown, c.blockShown) << c.command;
+    EXPECT_EQ(app->blocks.blockShown, c.blockShown) << c.command;
   }
 }
 
 TEST_F(CommandLoopTest, RefreshDrawsCursorAndScreenLabel) {
-  app->tools.windowCol = 10;
-  app->tools.windowRow = 2;
+  app->grid.windowCol = 10;
+  app->grid.windowRow = 2;
   EXPECT_EQ(Run(Entry::kRefreshPoint), Entry::kPassTop);
   EXPECT_EQ(app->loop.statusText, "M25");
   EXPECT_EQ(StatusText(21, 8), "SC1 PGA2");
@@ -88,8 +88,8 @@ TEST_F(CommandLoopTest, RefreshDrawsTheMenuPanelOrLoadsTheShapes) {
 TEST_F(CommandLoopTest, RefreshShowsLayerOverlayAndGrid) {
   int grids = 0;
   app->commands.Register(ToolCommand::kDrawGrid, [&](App&) { ++grids; });
-  app->tools.gridKind = GridKind::kDots;
-  app->tools.layerMark = true;
+  app->overlayGrid.gridKind = GridKind::kDots;
+  app->grid.layerMark = true;
   app->screen.originX = 4;
   machine->display.ClearScreen();
   machine->video.SetPixel(1, 7, 7, 3);

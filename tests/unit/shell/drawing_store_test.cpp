@@ -90,12 +90,12 @@ TEST_F(DrawingStoreTest, Screen3ShowsTheBlockOnlyWhenShown) {
   CaptureToStore(*app);
   Set(200, 100, 2);
   Set(300, 195, 2);
-  app->tools.blockShown = BlockShown::kNone;
+  app->blocks.blockShown = BlockShown::kNone;
   RedrawFromStore(*app);
   EXPECT_EQ(Pixel(30, 40), 0);
   EXPECT_EQ(Pixel(200, 100), 0);
   EXPECT_EQ(Pixel(300, 195), 0);  // the whole screen is cleared
-  app->tools.blockShown = BlockShown::kCaptured;
+  app->blocks.blockShown = BlockShown::kCaptured;
   RedrawFromStore(*app);
   EXPECT_EQ(Pixel(30, 40), 1);
   EXPECT_FALSE(FileExists("TESSWS3.PIC"));  // the block screen writes no workspace picture
@@ -103,13 +103,13 @@ TEST_F(DrawingStoreTest, Screen3ShowsTheBlockOnlyWhenShown) {
 
 TEST_F(DrawingStoreTest, Screen3CaptureEndsARepeatWhoseListItOverwrote) {
   app->screen.screenNumber = 3;
-  app->tools.repeatKind = 4;
-  app->tools.listFree = 7690;
+  app->transform.repeatKind = 4;
+  app->transform.listFree = 7690;
   CaptureToStore(*app);
-  EXPECT_EQ(app->tools.repeatKind, 4);
-  app->tools.listFree = 7689;
+  EXPECT_EQ(app->transform.repeatKind, 4);
+  app->transform.listFree = 7689;
   CaptureToStore(*app);
-  EXPECT_EQ(app->tools.repeatKind, kNothingToRepeat);
+  EXPECT_EQ(app->transform.repeatKind, kNothingToRepeat);
 }
 
 TEST_F(DrawingStoreTest, Screen4KeepsTheTitleRowsWithTheMarker) {

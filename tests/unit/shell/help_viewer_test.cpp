@@ -135,7 +135,7 @@ TEST_F(HelpViewerTest, HelpKeyInMenuShowsThatMenusTopic) {
   Press({"h", kEsc, "q"});
   app->loop.activeMenu = ToolMenu::kTransform;
   MenuSelect(*app);
-  EXPECT_EQ(app->loop.ioText, "q");
+  EXPECT_EQ(app->loop.commandKey, "q");
   EXPECT_EQ(app->loop.helpTopic, 1);
   EXPECT_EQ(machine->display.mode(), 1);
 }

@@ -172,16 +172,16 @@ const std::vector<KeyCase>& Cases() {
       {"EscHalts", 1, [](App& a) {
          a.loop.activeMenu = ToolMenu::kCurves;
          a.loop.trackMode = TrackMode::kCircle;
-         a.tools.figureStage = FigureStage::kRose;
-         a.tools.pathKey = "l";
+         a.curves.figureStage = FigureStage::kRose;
+         a.paths.pathKey = "l";
          a.loop.objectCommand = "m";
        },
        "\x1b", {"x"}, Entry::kDiscardPoint,
        [](const App& a) {
          EXPECT_EQ(a.loop.activeMenu, ToolMenu::kNone);
          EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor);
-         EXPECT_EQ(a.tools.figureStage, FigureStage::kNone);
-         EXPECT_EQ(a.tools.pathKey, "");
+         EXPECT_EQ(a.curves.figureStage, FigureStage::kNone);
+         EXPECT_EQ(a.paths.pathKey, "");
          EXPECT_EQ(a.loop.objectCommand, "n"); }},
       {"SlashNineTogglesStep", 1, NoSetup, "/", {"9", kEnter}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 8); }},
@@ -190,19 +190,19 @@ const std::vector<KeyCase>& Cases() {
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
       {"SlashThreeOpensMenu3", 1, [](App& a) { a.commands.RegisterMenuOpened(ToolMenu::kCurves, AfterCommandHandler); },
        "/", {"3", kEnter}, Entry::kAfterCommand,
-       [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); }},
+       [](const App& a) { EXPECT_EQ(a.grid.pageDirty, 1); }},
       {"SlashWhileLineRecordsStartsStroke", 1, [](App& a) {
-         a.tools.pathKey = "l";
+         a.paths.pathKey = "l";
          a.loop.trackMode = TrackMode::kPath;
        },
        "/", {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.penUp, 1); EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor); }},
-      {"BlankPausesSketch", 1, [](App& a) { a.tools.pathKey = "c"; a.loop.trackMode = TrackMode::kFreehand; },
+       [](const App& a) { EXPECT_EQ(a.paths.penUp, 1); EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor); }},
+      {"BlankPausesSketch", 1, [](App& a) { a.paths.pathKey = "c"; a.loop.trackMode = TrackMode::kFreehand; },
        " ", {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pathKey, "C"); }},
-      {"EnterResumesSketch", 1, [](App& a) { a.tools.pathKey = "C"; },
+       [](const App& a) { EXPECT_EQ(a.paths.pathKey, "C"); }},
+      {"EnterResumesSketch", 1, [](App& a) { a.paths.pathKey = "C"; },
        kEnter, {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pathKey, "c"); EXPECT_EQ(a.loop.trackMode, TrackMode::kFreehand); }},
+       [](const App& a) { EXPECT_EQ(a.paths.pathKey, "c"); EXPECT_EQ(a.loop.trackMode, TrackMode::kFreehand); }},
       {"F3OpensItsMenu", 1, [](App& a) { a.commands.RegisterMenuOpened(ToolMenu::kCurves, PassTopHandler); },
        Ext(scan::kF3), {}, Entry::kPassTop,
        nullptr},
@@ -213,7 +213,7 @@ const std::vector<KeyCase>& Cases() {
        Ext(scan::kF3), {}, Entry::kAfterCommand,
        nullptr},
       {"F1WithoutHandlerShowsTheMenu", 1, NoSetup, Ext(scan::kF1), {"q"}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pageDirty, 1); EXPECT_EQ(a.loop.ioText, "q"); }},
+       [](const App& a) { EXPECT_EQ(a.grid.pageDirty, 1); EXPECT_EQ(a.loop.commandKey, "q"); }},
       {"EnterOnChosenMenu", 1, [](App& a) {
          a.loop.activeMenu = ToolMenu::kFigures;
          a.commands.RegisterMenuAction(ToolMenu::kFigures, AfterCommandHandler);
@@ -221,33 +221,33 @@ const std::vector<KeyCase>& Cases() {
        kEnter, {}, Entry::kAfterCommand,
        nullptr},
       {"EnterAddsSplinePoint", 1, [](App& a) {
-         a.tools.figureStage = FigureStage::kSpline;
-         a.commands.Register(ToolCommand::kAddSplinePoint, [](App& b) { ++b.tools.pathCount; });
+         a.curves.figureStage = FigureStage::kSpline;
+         a.commands.Register(ToolCommand::kAddSplinePoint, [](App& b) { ++b.paths.pathCount; });
        },
        kEnter, {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pathCount, 1); }},
-      {"EnterRepeatsFill", 1, [](App& a) { a.tools.lastFill = FillKind::kColour; },
+       [](const App& a) { EXPECT_EQ(a.paths.pathCount, 1); }},
+      {"EnterRepeatsFill", 1, [](App& a) { a.fills.lastFill = FillKind::kColour; },
        kEnter, {}, Entry::kAfterCommand,
        nullptr},
       {"EnterAlone", 1, NoSetup, kEnter, {}, Entry::kClearPoint, nullptr},
       {"BackspaceTakesSplinePointBack", 1, [](App& a) {
-         a.tools.figureStage = FigureStage::kSpline;
-         a.tools.pathCount = 3;
-         a.tools.pathX[2] = 40;
-         a.tools.pathY[2] = 50;
+         a.curves.figureStage = FigureStage::kSpline;
+         a.paths.pathCount = 3;
+         a.paths.pathX[2] = 40;
+         a.paths.pathY[2] = 50;
        },
        "\b", {}, Entry::kKeyPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pathCount, 2);
+       [](const App& a) { EXPECT_EQ(a.paths.pathCount, 2);
          EXPECT_EQ(a.cursor.cursorX, 40);
          EXPECT_DOUBLE_EQ(a.cursor.cursorY, 50); }},
       {"BackspaceOnPathGoesToNewLastPoint", 1, [](App& a) {
          a.loop.activeMenu = ToolMenu::kPathsAndText;
-         a.tools.pathCount = 4;
-         a.tools.pathX[3] = 1024 * 2 + 8192 + 70;
-         a.tools.pathY[3] = 1024 + 60;
+         a.paths.pathCount = 4;
+         a.paths.pathX[3] = 1024 * 2 + 8192 + 70;
+         a.paths.pathY[3] = 1024 + 60;
        },
        "\b", {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.pathCount, 3);
+       [](const App& a) { EXPECT_EQ(a.paths.pathCount, 3);
          EXPECT_EQ(a.cursor.cursorX, 70);
          EXPECT_EQ(a.cursor.refX, 70);
          EXPECT_DOUBLE_EQ(a.cursor.blockY1, 60); }},
@@ -266,9 +266,9 @@ const std::vector<KeyCase>& Cases() {
        [](const App& a) { EXPECT_EQ(a.cursor.cursorX, 0); EXPECT_DOUBLE_EQ(a.cursor.cursorY, 0); }},
       {"AltGSetsGridOfKind2", 1, [](App& a) { a.colour.drawColour = 3; },
        Ext(scan::kAltG), {}, Entry::kRefreshPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.gridKind, GridKind::kLines); EXPECT_EQ(a.tools.gridColour, 3); }},
-      {"gTurnsGridOff", 1, [](App& a) { a.tools.gridKind = GridKind::kDots; }, "g", {}, Entry::kDiscardPoint,
-       [](const App& a) { EXPECT_EQ(a.tools.gridKind, GridKind::kNone); }},
+       [](const App& a) { EXPECT_EQ(a.overlayGrid.gridKind, GridKind::kLines); EXPECT_EQ(a.overlayGrid.gridColour, 3); }},
+      {"gTurnsGridOff", 1, [](App& a) { a.overlayGrid.gridKind = GridKind::kDots; }, "g", {}, Entry::kDiscardPoint,
+       [](const App& a) { EXPECT_EQ(a.overlayGrid.gridKind, GridKind::kNone); }},
       {"kKeepsPreviewDrawing", 1, [](App& a) { a.loop.trackMode = TrackMode::kCircle; }, "k", {}, Entry::kClearPoint,
        nullptr},
       {"uStoresOnScreen1", 1, [](App& a) { a.screen.screenNumber = 2; },
@@ -302,7 +302,7 @@ TEST_F(KeyMapTest, EachKeyChangesItsStateAndContinues) {
     app->cursor.acceleration = 0;
     c.setup(*app);
     for (const auto& k : c.typed) Press(k);
-    app->loop.ioText = c.key;
+    app->loop.commandKey = c.key;
     EXPECT_EQ(DispatchKey(*app), c.entry);
     EXPECT_TRUE(machine->keyboard.Empty()) << "prompt answers left over";
     if (c.check) c.check(*app);
@@ -310,7 +310,7 @@ TEST_F(KeyMapTest, EachKeyChangesItsStateAndContinues) {
 }
 
 TEST_F(KeyMapTest, AltRTakenAsShiftTabOnlyOnce) {
-  app->loop.ioText = Ext(scan::kAltR);
+  app->loop.commandKey = Ext(scan::kAltR);
   EXPECT_EQ(DispatchKey(*app), Entry::kDiscardPoint);
   EXPECT_EQ(app->screen.screenMode, 2);
   EXPECT_EQ(app->loop.keyCode, 15);
@@ -320,7 +320,7 @@ TEST_F(KeyMapTest, ShiftF10StartsColoursAfresh) {
   app->colour.drawColour = 3;
   app->colour.backColour = 2;
   app->commands.Register(ToolCommand::kNextDrawColour, [](App& a) { ++a.colour.drawColour; });
-  app->loop.ioText = Ext(scan::kShiftF10);
+  app->loop.commandKey = Ext(scan::kShiftF10);
   EXPECT_EQ(DispatchKey(*app), Entry::kClearPoint);
   EXPECT_EQ(app->colour.drawColour, 1);
   EXPECT_EQ(app->colour.backColour, 0);
@@ -329,7 +329,7 @@ TEST_F(KeyMapTest, ShiftF10StartsColoursAfresh) {
 TEST_F(KeyMapTest, PixelColourShowsTheDrawingUnderTheCursor) {
   machine->display.PlotPoint(150, 100, 2);
   ToggleCursor(*app);  // the loop shows the cursor before it reads a key
-  app->loop.ioText = "5";
+  app->loop.commandKey = "5";
   EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);
   EXPECT_EQ(StatusText(30, 2), " 2");
 }

@@ -325,7 +325,7 @@ std::string HotFile(const std::vector<std::string>& names) {
 TEST_F(MacroTest, HotKeyPlaysTheMacroOfItsRecord) {
   WriteHostFile("TESSARY.HOT", HotFile({"", "", "demo.mcr  xx"}));
   WriteHostFile("DEMO.MCR", "q|1\r\n");
-  app->loop.ioText = Ext(kShiftF2);
+  app->loop.commandKey = Ext(kShiftF2);
   EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);  // no hot keys without the file at start
   EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   app->startup.hotFileFound = 1;
@@ -347,7 +347,7 @@ TEST_F(MacroTest, HotKeyMacroIsLookedForOnTheDrawingsDriveThenAmongTheDataFiles)
   app->settings.drawingsDrive = "B:";
   app->startup.hotFileFound = 1;
   const auto play = [&] {
-    app->loop.ioText = Ext(kShiftF2);
+    app->loop.commandKey = Ext(kShiftF2);
     DispatchKey(*app);
     return NextMacroEntry(*app);
   };

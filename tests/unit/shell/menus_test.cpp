@@ -55,7 +55,7 @@ class MenusTest : public AppFixture {
     } catch (const ProgramExit&) {
       return "exit";
     }
-    return app->loop.ioText;
+    return app->loop.commandKey;
   }
 };
 
@@ -203,7 +203,7 @@ TEST(MenuBlink, KeyLetterBlinksWhileTheSelectorWaits) {
   machine.keyboard.Push(ExtendedKey(scan::kRight));
   app.loop.activeMenu = ToolMenu::kTransform;
   MenuSelect(app);
-  EXPECT_EQ(app.loop.ioText, "a");
+  EXPECT_EQ(app.loop.commandKey, "a");
   EXPECT_EQ(watcher.letters, (std::vector<char>{' ', 'a', ' ', 'a'}));
   for (int t : watcher.timeouts) EXPECT_GE(t, 100);  // waits in the host, no spinning
 }
@@ -211,7 +211,7 @@ TEST(MenuBlink, KeyLetterBlinksWhileTheSelectorWaits) {
 Entry Recorded(App& a, std::vector<std::string>& seen, int menu) {
   a.loop.activeMenu = ToolMenuNumbered(menu);
   MenuSelect(a);
-  seen.push_back(std::to_string(menu) + a.loop.ioText);
+  seen.push_back(std::to_string(menu) + a.loop.commandKey);
   return Entry::kAfterCommand;
 }
 
@@ -236,7 +236,7 @@ TEST_F(MenusTest, LongRunOfFunctionKeysFromMacroDoesNotDeepenTheStack) {
   app->macro.macroPlayLevel = PlayLevel::kQuiet;
   app->screen.menuShown = 0;
   EXPECT_EQ(OpenToolMenu(*app, ToolMenu::kCurves), Entry::kClearPoint);
-  EXPECT_EQ(app->loop.ioText, "z");
+  EXPECT_EQ(app->loop.commandKey, "z");
 }
 
 TEST_F(MenusTest, ChosenMenuTurnsFunctionKeysAndEnterIntoItsAction) {
@@ -264,7 +264,7 @@ TEST_F(MenusTest, MenuWithoutHandlerShowsItselfAndReturnsTheKey) {
   app->text.menuText[6][0] = "F6:d l";
   Press("d");
   EXPECT_EQ(OpenToolMenu(*app, ToolMenu::kPathsAndText), Entry::kClearPoint);
-  EXPECT_EQ(app->loop.ioText, "d");
+  EXPECT_EQ(app->loop.commandKey, "d");
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
@@ -354,11 +354,11 @@ TEST_F(MenusTest, MenuNumberQuestionAnswers) {
     SCOPED_TRACE(c.typed);
     opened = colours = 0;
     app->cursor.stepX = 1;
-    app->tools.pageDirty = 0;
+    app->grid.pageDirty = 0;
     for (char ch : c.typed) Press(std::string(1, ch));
     EXPECT_EQ(MenuNumberQuestion(*app), c.entry);
     EXPECT_EQ(opened, c.opened);
-    EXPECT_EQ(app->tools.pageDirty, c.opened);
+    EXPECT_EQ(app->grid.pageDirty, c.opened);
     EXPECT_EQ(app->cursor.stepX, c.stepX);
     EXPECT_EQ(colours, c.colours);
     EXPECT_EQ(app->loop.menuNumberPrompt, 0);

@@ -25,11 +25,11 @@ class PositionTest : public AppFixture {
     app->cursor.cursorX = app->cursor.newCursorX = x;
     app->cursor.cursorY = app->cursor.newCursorY = y;
     Press(key);
-    app->loop.ioText = "\n";
+    app->loop.commandKey = "\n";
     return DispatchKey(*app);
   }
   Entry Recall(int scanCode) {
-    app->loop.ioText = ExtendedKey(scanCode);
+    app->loop.commandKey = ExtendedKey(scanCode);
     return DispatchKey(*app);
   }
   static std::string Real(float v) {

@@ -217,7 +217,7 @@ TEST_F(PromptsTest, FirstWordAndFileStem) {
 TEST_F(PromptsTest, MacroSuppliesKeysAndAnswers) {
   PlayMacro("x|1\r\n25|1\r\nn|2\r\n");
   EXPECT_EQ(ReadCommandKey(*app), "x");
-  EXPECT_EQ(app->loop.ioText, "x");
+  EXPECT_EQ(app->loop.commandKey, "x");
   EXPECT_EQ(Ask({}), "25");
   EXPECT_EQ(ShowAndWait(*app, "keep?"), "n");
   EXPECT_EQ(ShowAndWait(*app, "keep?"), "n");
@@ -260,7 +260,7 @@ TEST_F(PromptsTest, ChosenItemShowsMessageNineAndTheItemText) {
 TEST_F(PromptsTest, AltPWithoutMacroAsksAndReturnsAtOnce) {
   Type({ExtendedKey(scan::kAltP), "9", "9", kEnter});
   EXPECT_EQ(ReadCommandKey(*app), ExtendedKey(scan::kAltP));
-  EXPECT_EQ(app->loop.ioText, ExtendedKey(scan::kAltP));
+  EXPECT_EQ(app->loop.commandKey, ExtendedKey(scan::kAltP));
   EXPECT_EQ(app->loop.keyCode, 25);
   EXPECT_EQ(app->loop.pauseStart, 0);  // 12:00:00
   EXPECT_TRUE(machine->keyboard.Empty());
@@ -320,8 +320,8 @@ TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
   PlayMacro("a|1\r\n");
   app->loop.activeMenu = ToolMenu::kCurves;
   app->loop.trackMode = TrackMode::kCircle;
-  app->tools.figureStage = FigureStage::kRose;
-  app->tools.pathKey = "l";
+  app->curves.figureStage = FigureStage::kRose;
+  app->paths.pathKey = "l";
   app->cursor.savedAcceleration = 0;
   Type({"\x1b", "y"});
   try {
@@ -332,8 +332,8 @@ TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
   }
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
   EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
-  EXPECT_EQ(app->tools.figureStage, FigureStage::kNone);
-  EXPECT_EQ(app->tools.pathKey, "");
+  EXPECT_EQ(app->curves.figureStage, FigureStage::kNone);
+  EXPECT_EQ(app->paths.pathKey, "");
   EXPECT_EQ(app->cursor.acceleration, 0);
   EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
@@ -408,24 +408,24 @@ TEST_F(PromptsTest, ClearPendingStepsForgetsEveryPendingStep) {
     std::function<bool(const App&)> cleared;
   };
   const std::vector<Field> fields = {
-      {"lastFill", [](App& a) { a.tools.lastFill = FillKind::kTile; },
-       [](const App& a) { return a.tools.lastFill == FillKind::kNone; }},
-      {"transformStep", [](App& a) { a.tools.transformStep = TransformStep::kFrame; },
-       [](const App& a) { return a.tools.transformStep == TransformStep::kNone; }},
-      {"shapeStep", [](App& a) { a.tools.shapeStep = ShapeStep::kPolygon; },
-       [](const App& a) { return a.tools.shapeStep == ShapeStep::kNone; }},
-      {"shadeStep", [](App& a) { a.tools.shadeStep = ShadeStep::kLightCorner; },
-       [](const App& a) { return a.tools.shadeStep == ShadeStep::kNone; }},
-      {"figureStage", [](App& a) { a.tools.figureStage = FigureStage::kSpline; },
-       [](const App& a) { return a.tools.figureStage == FigureStage::kNone; }},
-      {"pathKind", [](App& a) { a.tools.pathKind = PathKind::kLines; },
-       [](const App& a) { return a.tools.pathKind == PathKind::kNone; }},
-      {"pathCount", [](App& a) { a.tools.pathCount = 4; },
-       [](const App& a) { return a.tools.pathCount == 0; }},
-      {"sheetLoaded", [](App& a) { a.tools.sheetLoaded = 1; },
-       [](const App& a) { return a.tools.sheetLoaded == 0; }},
-      {"pathKey", [](App& a) { a.tools.pathKey = "c"; },
-       [](const App& a) { return a.tools.pathKey.empty(); }},
+      {"lastFill", [](App& a) { a.fills.lastFill = FillKind::kTile; },
+       [](const App& a) { return a.fills.lastFill == FillKind::kNone; }},
+      {"transformStep", [](App& a) { a.transform.transformStep = TransformStep::kFrame; },
+       [](const App& a) { return a.transform.transformStep == TransformStep::kNone; }},
+      {"shapeStep", [](App& a) { a.figures.shapeStep = ShapeStep::kPolygon; },
+       [](const App& a) { return a.figures.shapeStep == ShapeStep::kNone; }},
+      {"shadeStep", [](App& a) { a.shade.shadeStep = ShadeStep::kLightCorner; },
+       [](const App& a) { return a.shade.shadeStep == ShadeStep::kNone; }},
+      {"figureStage", [](App& a) { a.curves.figureStage = FigureStage::kSpline; },
+       [](const App& a) { return a.curves.figureStage == FigureStage::kNone; }},
+      {"pathKind", [](App& a) { a.paths.pathKind = PathKind::kLines; },
+       [](const App& a) { return a.paths.pathKind == PathKind::kNone; }},
+      {"pathCount", [](App& a) { a.paths.pathCount = 4; },
+       [](const App& a) { return a.paths.pathCount == 0; }},
+      {"sheetLoaded", [](App& a) { a.blocks.sheetLoaded = 1; },
+       [](const App& a) { return a.blocks.sheetLoaded == 0; }},
+      {"pathKey", [](App& a) { a.paths.pathKey = "c"; },
+       [](const App& a) { return a.paths.pathKey.empty(); }},
       {"activeMenu", [](App& a) { a.loop.activeMenu = ToolMenu::kPathsAndText; },
        [](const App& a) { return a.loop.activeMenu == ToolMenu::kNone; }},
       {"trackMode", [](App& a) { a.loop.trackMode = TrackMode::kPath; },

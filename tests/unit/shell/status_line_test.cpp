@@ -71,11 +71,11 @@ class ScreenLabelTest : public AppFixture, public ::testing::WithParamInterface<
 TEST_P(ScreenLabelTest, LabelOfEachScreen) {
   const LabelCase& c = GetParam();
   app->screen.screenNumber = c.screen;
-  app->tools.layerLabel = c.layerLabel;
-  app->tools.windowCol = c.windowCol;
-  app->tools.windowRow = c.windowRow;
-  app->tools.currentLayer = c.layer;
-  app->tools.layerMark = c.mark;
+  app->grid.layerLabel = c.layerLabel;
+  app->grid.windowCol = c.windowCol;
+  app->grid.windowRow = c.windowRow;
+  app->grid.currentLayer = c.layer;
+  app->grid.layerMark = c.mark;
   ShowScreenLabel(*app);
   EXPECT_EQ(app->screen.screenLabel, c.label);
 }
