@@ -60,8 +60,7 @@ void PlayMacro(long records) {
   tess::Machine machine(frontend, drives);
   tess::App app(machine);
   app.loop.fileName = "BENCH.MAC";
-  app.loop.commandKey = "r";
-  tess::StartMacro(app);
+  tess::StartMacro(app, tess::MacroAction::kRun);
   long played = 0;
   while (!tess::NextMacroEntry(app).empty() || app.macro.playing()) ++played;
   if (played != records) std::fprintf(stderr, "played %ld of %ld\n", played, records);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tess::fuzz::WriteFile(tess::ChunkFileName("", app.text.leading[4], chunk),
                           tess::fuzz::Bytes(data, size));
   }
-  app.tools.repeatKind = kChunks;
+  app.transform.repeatKind = kChunks;
   app.transform.transformSteps = 1;
   app.transform.stepAngle = 0.5;
   app.transform.zoomFactor = 2;

@@ -8,6 +8,7 @@
 
 #include "shell/interrupt.h"
 #include "shell/status_line.h"
+#include "shell/text_slots.h"
 
 namespace tess {
 
