@@ -21,7 +21,6 @@ namespace tess {
 
 namespace {
 
-constexpr unsigned char kMemoryImageMarker = 0xFD;
 // The block's array has no address here; the header records segment and offset 0.
 constexpr std::uint16_t kNoAddress = 0;
 

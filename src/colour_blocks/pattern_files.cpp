@@ -3,12 +3,12 @@
 #include "platform/data_files.h"
 #include "platform/dos_files.h"
 #include "platform/errors.h"
+#include "platform/memory_image.h"
 
 namespace tess {
 
 namespace {
 
-constexpr unsigned char kMemoryImageKind = 0xFD;
 constexpr std::size_t kHeaderBytes = 7;
 constexpr std::size_t kLengthAt = 5;
 constexpr int kFileNumber = 1;
@@ -36,7 +36,7 @@ std::string ReadImageBytes(DosFiles& files) {
   std::string bytes;
   try {
     bytes = files.ReadBytes(kFileNumber, kHeaderBytes);
-    if (ByteAt(bytes, 0) != kMemoryImageKind) return bytes;
+    if (ByteAt(bytes, 0) != kMemoryImageMarker) return bytes;
     const std::size_t length = ByteAt(bytes, kLengthAt) | ByteAt(bytes, kLengthAt + 1) << 8;
     bytes += files.ReadBytes(kFileNumber, length);
   } catch (const DosError& e) {
@@ -49,7 +49,7 @@ std::string ReadImageBytes(DosFiles& files) {
 
 std::optional<std::vector<std::uint16_t>> DecodePatternImage(std::string_view fileBytes,
                                                              std::size_t capacityBytes) {
-  if (fileBytes.size() < kHeaderBytes || ByteAt(fileBytes, 0) != kMemoryImageKind)
+  if (fileBytes.size() < kHeaderBytes || ByteAt(fileBytes, 0) != kMemoryImageMarker)
     return std::nullopt;
   const std::size_t length = ByteAt(fileBytes, kLengthAt) | ByteAt(fileBytes, kLengthAt + 1) << 8;
   if (fileBytes.size() < kHeaderBytes + length || length > capacityBytes) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "drawing/figure_previews.h"
 #include "drawing/tool_prompts.h"
 #include "platform/keyboard.h"
+#include "platform/memory_image.h"
 #include "platform/number_format.h"
 #include "platform/scan_codes.h"
 #include "shell/cursor.h"
@@ -28,7 +29,6 @@ constexpr int kStatusRow = 25;
 constexpr int kPaintFlagColumn = 39;
 constexpr int kCursorColour = 14;
 constexpr int kLastDrawingRow = 191;
-constexpr std::uint8_t kImageKind = 253;
 constexpr std::size_t kImageHeader = 7;
 constexpr int kFrameColour = 3;
 
@@ -304,7 +304,8 @@ void LoadTextPage(App& app) {
   auto& video = app.m.video.raw();
   const std::size_t at = 2048u * app.screen.screenMode * app.transform.editPage;
   const std::size_t n = bytes.size() > kImageHeader ? bytes.size() - kImageHeader : 0;
-  if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kImageKind || at + n > video.size()) {
+  if (bytes.empty() || static_cast<std::uint8_t>(bytes[0]) != kMemoryImageMarker ||
+      at + n > video.size()) {
     app.m.sound.Beep();
   } else {
     std::copy_n(bytes.begin() + kImageHeader, n, video.begin() + at);

@@ -41,7 +41,7 @@ std::string_view DataOf(std::string_view bytes, const ImageHeader& h) {
 
 bool FirstByteIsImage(App& app, std::string_view name) {
   const std::string first = ReadFileStart(app.m.files, name, 1);
-  if (!first.empty() && static_cast<std::uint8_t>(first[0]) == kImageKind) return true;
+  if (!first.empty() && static_cast<std::uint8_t>(first[0]) == kMemoryImageMarker) return true;
   app.m.sound.Beep();
   return false;
 }
@@ -49,7 +49,8 @@ bool FirstByteIsImage(App& app, std::string_view name) {
 }  // namespace
 
 std::optional<ImageHeader> ParseImageHeader(std::string_view bytes) {
-  if (bytes.size() < kImageHeaderBytes || static_cast<std::uint8_t>(bytes[0]) != kImageKind) {
+  if (bytes.size() < kImageHeaderBytes ||
+      static_cast<std::uint8_t>(bytes[0]) != kMemoryImageMarker) {
     return std::nullopt;
   }
   return ImageHeader{WordAt(bytes, 1), WordAt(bytes, 3), WordAt(bytes, 5)};

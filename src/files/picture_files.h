@@ -14,7 +14,6 @@ namespace tess {
 struct App;
 
 inline constexpr std::size_t kImageHeaderBytes = 7;
-inline constexpr std::uint8_t kImageKind = 0xFD;
 
 // Status of the picture loaders; any other value is the host's error kind.
 inline constexpr int kImageLoaded = 0;

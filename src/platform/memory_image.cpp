@@ -5,7 +5,6 @@
 namespace tess {
 
 namespace {
-constexpr unsigned char kMarker = 0xFD;
 constexpr std::size_t kHeaderBytes = 7;
 
 void PutWord(std::string& out, std::uint16_t w) {
@@ -22,7 +21,7 @@ std::uint16_t GetWord(std::string_view b, std::size_t at) {
 std::string EncodeMemoryImage(const MemoryImage& image) {
   std::string out;
   out.reserve(kHeaderBytes + image.data.size());
-  out.push_back(static_cast<char>(kMarker));
+  out.push_back(static_cast<char>(kMemoryImageMarker));
   PutWord(out, image.segment);
   PutWord(out, image.offset);
   PutWord(out, static_cast<std::uint16_t>(image.data.size()));
@@ -31,7 +30,7 @@ std::string EncodeMemoryImage(const MemoryImage& image) {
 }
 
 MemoryImage DecodeMemoryImage(std::string_view bytes) {
-  if (bytes.size() < kHeaderBytes || static_cast<unsigned char>(bytes[0]) != kMarker) {
+  if (bytes.size() < kHeaderBytes || static_cast<unsigned char>(bytes[0]) != kMemoryImageMarker) {
     throw DosError(ErrorKind::kInvalidCall);
   }
   MemoryImage image;

@@ -8,6 +8,7 @@
 
 namespace tess {
 
+inline constexpr std::uint8_t kMemoryImageMarker = 0xFD;  // the first byte of the layout
 inline constexpr std::uint16_t kVideoSegment = 0xB800;
 
 struct MemoryImage {
