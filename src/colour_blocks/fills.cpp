@@ -81,7 +81,8 @@ void FloodRegionAtCursor(App& app) {
 }
 
 std::string PatternFileName(const App& app) {
-  return app.fills.patternFileName.empty() ? app.text.leading[6] : app.fills.patternFileName;
+  return app.fills.patternFileName.empty() ? app.text.leadingString(Leading::kPatternSheet)
+                                           : app.fills.patternFileName;
 }
 
 bool LoadSheet(App& app, const std::string& name) {
@@ -167,7 +168,8 @@ bool PickTile(App& app, const BlockImage& frame) {
 }
 
 void LoadSampleStrip(App& app) {
-  const auto words = ReadPatternFile(app.m.files, app.text.leading[7], kStripCapacityBytes);
+  const auto words = ReadPatternFile(app.m.files, app.text.leadingString(Leading::kSampleStrip),
+                                     kStripCapacityBytes);
   try {
     if (words) {
       app.fills.sampleStrip = BlockImage::FromWords(*words);

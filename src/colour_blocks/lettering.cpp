@@ -20,7 +20,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kDefaultFontName = 8;
 // Mode 1 as the typed line leaves it: the command's EndPreview then redraws the
 // drawing, which takes the typed characters away with the cursor.
 constexpr TrackMode kTypedTextTracking = TrackMode::kPolygon;
@@ -43,7 +42,7 @@ std::string TypedLine(App& app, const TextAtCell& cell) {
 
 void AskFontName(App& app) {
   std::string& font = app.blocks.fontFileName;
-  if (font.empty()) font = app.text.leading[kDefaultFontName];
+  if (font.empty()) font = app.text.leadingString(Leading::kDefaultFont);
   font = AskFileName(app, Extension::kFont, font);
   app.loop.fileName = NameWithoutDrive(font, app.text.extension(Extension::kFont));
 }

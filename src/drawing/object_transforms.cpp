@@ -20,8 +20,7 @@ namespace tess {
 namespace {
 
 constexpr int kChunkFileNumber = 4;
-constexpr int kCellBaseName = 4;  // leading string 4
-constexpr int kRotateItem = 2;    // menu 1, line 2
+constexpr int kRotateItem = 2;  // menu 1, line 2
 constexpr int kZoomItem = 4;
 constexpr int kStatusRow = 25;
 constexpr int kStepColumnOffset = 28;
@@ -33,7 +32,8 @@ std::span<std::uint16_t> Buffer(App& app) {
 }
 
 std::string ChunkName(const App& app, int chunk) {
-  return ChunkFileName(app.settings.workspaceDrive, app.text.leading[kCellBaseName], chunk);
+  return ChunkFileName(app.settings.workspaceDrive, app.text.leadingString(Leading::kCellBase),
+                       chunk);
 }
 
 void AskSteps(App& app) {

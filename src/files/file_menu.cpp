@@ -173,12 +173,12 @@ void QuickExit(App& app) {
 }
 
 std::string WorkspacePictureName(const App& app, int screen) {
-  return app.settings.workspaceDrive + app.text.leading[5] + std::to_string(screen) + "." +
-         app.text.extension(Extension::kPicture);
+  return app.settings.workspaceDrive + app.text.leadingString(Leading::kWorkspaceBase) +
+         std::to_string(screen) + "." + app.text.extension(Extension::kPicture);
 }
 
 std::string WorkspaceScaleName(const App& app) {
-  return app.settings.workspaceDrive + app.text.leading[5] + ".dat";
+  return app.settings.workspaceDrive + app.text.leadingString(Leading::kWorkspaceBase) + ".dat";
 }
 
 Entry RestoreWorkspaceCommand(App& app, int screen) {

@@ -117,7 +117,7 @@ void NextLayerCommand(App& app) {
 
 void ClearPagesCommand(App& app) {
   if (app.screen.screenNumber != kGridScreen) return;
-  const std::string& base = app.text.leading[4];
+  const std::string& base = app.text.leadingString(Leading::kCellBase);
   const std::string pattern = app.settings.workspaceDrive + base + ".0??";
   app.loop.fileName = pattern;
   // Only names a cell can have: other files that share the base name stay.

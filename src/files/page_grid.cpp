@@ -24,7 +24,8 @@ GridCell QuarterCell(const App& app, int q) {
 }
 
 std::string QuarterFileName(const App& app, int q) {
-  return CellFileName(app.settings.workspaceDrive, app.text.leading[4], QuarterCell(app, q));
+  return CellFileName(app.settings.workspaceDrive, app.text.leadingString(Leading::kCellBase),
+                      QuarterCell(app, q));
 }
 
 std::string CellBytes(const std::vector<std::uint16_t>& quarter) {

@@ -46,7 +46,7 @@ std::string Storable(std::string text) {
 
 std::string PrinterFileName(const App& app, int number) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  return app.text.leading[3] + kDigits[std::abs(number) % 16] + "." +
+  return app.text.leadingString(Leading::kPrinterBase) + kDigits[std::abs(number) % 16] + "." +
          app.text.extension(Extension::kPrinter);
 }
 

@@ -41,7 +41,8 @@ Setting ReadSetting() {
   machine.files.OpenHostFile(kTextFile, *table, OpenMode::kInput);
   ReadTextTableFrom(machine.files, kTextFile, app.text);
   machine.files.CloseFile(kTextFile);
-  if (!app.text.leading[4].empty()) s.cellBase = app.text.leading[4];
+  const std::string& cellBase = app.text.leadingString(Leading::kCellBase);
+  if (!cellBase.empty()) s.cellBase = cellBase;
   try {
     LoadConfiguration(app);
   } catch (const DosError&) {

@@ -68,7 +68,7 @@ void RedrawScreen4(App& app) {
 }
 
 std::string WorkspaceStem(const App& app) {
-  return app.settings.workspaceDrive + app.text.leading[5];
+  return app.settings.workspaceDrive + app.text.leadingString(Leading::kWorkspaceBase);
 }
 
 std::string WorkspacePictureName(const App& app, int screen) {

@@ -127,7 +127,7 @@ Entry StartUp(App& app, const std::string& macroName) {
   app.startup.hotFileFound = DataFilePresent("TESSARY.HOT") ? 1 : 0;
   app.startup.helpFileMissing = DataFilePresent("TESSARY.HLP") ? 0 : 1;
   ReadTextTable(app);
-  app.loop.objectCommand = app.text.leading[1];
+  app.loop.objectCommand = app.text.leadingString(Leading::kFirstStart);
   ReadConfiguration(app);
   app.cursor.stepY = 1 / app.screen.screenRatio;
   SetResolution(app);
@@ -144,7 +144,7 @@ Entry StartUp(App& app, const std::string& macroName) {
     return Entry::kRefreshPoint;
   }
   if (app.startup.helpFileMissing == 1) {
-    PrintLine(app, app.text.leading[2]);
+    PrintLine(app, app.text.leadingString(Leading::kHelpMissing));
     app.m.WaitKey();
     throw ProgramExit{0};
   }

@@ -3,6 +3,24 @@
 
 namespace tess {
 
+// Leading strings 1-8.
+enum class Leading : int {
+  kFirstStart = 1,     // shown when the first start opens the settings
+  kHelpMissing = 2,    // shown when the help file is missing
+  kPrinterBase = 3,    // printer description files: this, a digit, the extension
+  kCellBase = 4,       // page-grid cell and chunk files
+  kWorkspaceBase = 5,  // workspace pictures and scale file
+  kPatternSheet = 6,   // the default pattern sheet
+  kSampleStrip = 7,    // the sample strip
+  kDefaultFont = 8,    // the font used until another is loaded
+};
+
+inline constexpr int kLeadingCount = 8;
+
+constexpr int LeadingIndex(Leading n) {
+  return static_cast<int>(n);
+}
+
 // Messages 1-52.
 enum class Message : int {
   kCentre = 1,

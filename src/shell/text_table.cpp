@@ -33,7 +33,8 @@ class SlotReader {
 
 std::string ReadTextTableFrom(DosFiles& files, int number, TextTable& table) {
   SlotReader in(files, number);
-  for (int i = 1; i <= 8; ++i) table.leading[i] = in.Item("leading string " + std::to_string(i));
+  for (int i = 1; i <= kLeadingCount; ++i)
+    table.leading[i] = in.Item("leading string " + std::to_string(i));
   for (int i = 1; i <= kExtensionCount; ++i)
     table.extList[i] = in.Item("extension " + std::to_string(i));
   for (int i = 1; i <= kMessageCount; ++i)

@@ -12,13 +12,14 @@ namespace tess {
 class DosFiles;
 
 struct TextTable {
-  std::array<std::string, 9> leading;                      // leading strings 1-8
+  std::array<std::string, kLeadingCount + 1> leading;      // leading strings 1-8
   std::array<std::string, kExtensionCount + 1> extList;    // extensions 1-10, without the dot
   std::array<std::string, kMessageCount + 1> messageList;  // messages 1-52
   std::array<std::array<std::string, 10>, kToolMenus + 1> menuText;  // menu line (m, r)
   std::string menuLine9;
   std::string menuLine10;
 
+  const std::string& leadingString(Leading n) const { return leading.at(LeadingIndex(n)); }
   const std::string& message(Message n) const { return messageList.at(MessageIndex(n)); }
   const std::string& extension(Extension n) const { return extList.at(ExtensionIndex(n)); }
   const std::string& menuLine(ToolMenu m, int r) const { return menuText.at(MenuNumber(m)).at(r); }

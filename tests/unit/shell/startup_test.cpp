@@ -84,7 +84,7 @@ TEST_F(StartupTest, ReadsEverySlotOfTheTextTable) {
   Keys({"n"});
   StartUp(app_, "");
   const TextTable& t = app_.text;
-  EXPECT_EQ(t.leading[8], "lead8");
+  EXPECT_EQ(t.leadingString(Leading::kDefaultFont), "lead8");
   EXPECT_EQ(t.extension(Extension::kMacro), "MCR");
   EXPECT_EQ(t.extension(Extension::kConfiguration), "CFG");
   EXPECT_EQ(t.message(Message::kCentre), "msg 1");
@@ -108,7 +108,7 @@ TEST_F(StartupTest, ShortTextTableIsNamedInOneLineAndStopsTheProgram) {
     status = exit.status;
   }
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(app_.text.leading[1], "lead1");
+  EXPECT_EQ(app_.text.leadingString(Leading::kFirstStart), "lead1");
   EXPECT_TRUE(app_.text.message(Message::kSetScale).empty());
   EXPECT_EQ(RowText(25).rfind("TESSARY.TXT - too short: texts from leading string 3 on missing", 0),
             0u)
