@@ -89,7 +89,7 @@ void DrawPathSegment(App& app, int i, int px, double py, double f) {
                     1 / app.screen.screenRatio);
       d.FloodFill(cx, RoundToInt(cy), colour, colour);
     }
-    app.paths.penUp = 0;
+    app.paths.penUp = false;
     return;
   }
   const int mode = app.screen.screenMode;
@@ -133,7 +133,7 @@ void StartPath(App& app) {
   b.pathUnitScale = app.screen.unitScale;
   b.pathRatio = app.screen.screenRatio;
   app.paths.pathCount = 1;
-  app.paths.penUp = 1;
+  app.paths.penUp = true;
 }
 
 double AskNumber(App& app, const std::string& prompt, std::string& answer) {
@@ -315,7 +315,7 @@ void AddPoint(App& app) {
   const char k = app.paths.pathKey.empty() ? 'l' : app.paths.pathKey[0];
   if (app.paths.pathCount == 0) {
     StartPath(app);
-  } else if (k == 'l' && app.paths.penUp == 1) {
+  } else if (k == 'l' && app.paths.penUp) {
     app.loop.trackMode = TrackMode::kPath;
   }
   ++app.paths.pathCount;
@@ -325,12 +325,12 @@ void AddPoint(App& app) {
     return;
   }
   if (k == 'p' || k == 's') CompletingPoint(app, k);
-  if (k == 'd') app.paths.penUp = 1;
-  if (app.paths.penUp == 1) ToggleCursor(app);
+  if (k == 'd') app.paths.penUp = true;
+  if (app.paths.penUp) ToggleCursor(app);
   const CursorState& c = app.cursor;
   const int previous = app.paths.pathCount - 1;
   Store(app, app.paths.pathCount, c.cursorX, RoundToInt(c.cursorY), app.colour.drawColour,
-        app.paths.penUp == 1, app.loop.penWidth);
+        app.paths.penUp, app.loop.penWidth);
   SetAnchorAtCursor(app);
   DrawPathSegment(app, app.paths.pathCount, StoredX(app, previous), StoredY(app, previous), 1);
   if (k != 'l') ToggleCursor(app);

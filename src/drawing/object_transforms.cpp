@@ -168,13 +168,13 @@ void BuildPointList(App& app) {
   t.rowOpen = 0;
   const int m = ImageWords(Buffer(app));
   int c = app.colour.drawColour;
-  if (t.allColours == 1) {
+  if (t.allColours) {
     c = 1;
     app.colour.backColour = 0;
   }
   for (;;) {
     RecordColour(app, c);
-    if (t.allColours != 1 || c >= 3) break;
+    if (!t.allColours || c >= 3) break;
     app.colour.drawColour = ++c;
   }
   if (t.chunkCount > 0) {
@@ -277,7 +277,7 @@ Entry QuarterTurnCommand(App& app) {
   t.stepAngle = kQuarterTurn;
   ResetBlock(app);
   app.cursor.blockX2 = RoundToInt(199 * app.screen.screenRatio);
-  t.allColours = 1;
+  t.allColours = true;
   t.objectCentreX = app.cursor.blockX2 * 0.5;
   t.objectCentreY = kQuarterTurnCentreY;
   ShowChosenItem(app, kRotateItem);

@@ -103,7 +103,7 @@ std::optional<Entry> StartObject(App& app, std::string& key) {
   TransformState& t = app.transform;
   if (IsExtended(key, scan::kAltR) || IsExtended(key, scan::kAltZ)) {
     key = IsExtended(key, scan::kAltR) ? "r" : "z";
-    t.allColours = 1;
+    t.allColours = true;
     return SetObjectCentre(app);
   }
   if (key == "r" || key == "z" || key == "R") return SetObjectCentre(app);
@@ -144,7 +144,7 @@ Entry TransformMenu(App& app) {
   for (;;) {
     std::string& key = app.transform.menuKey;
     key = MenuSelect(app);
-    app.transform.allColours = 0;
+    app.transform.allColours = false;
     if (auto next = StartPending(app, key)) return *next;
     if (auto next = StartObject(app, key)) return *next;
     if (auto next = RunAtOnce(app, key)) return *next;

@@ -49,7 +49,7 @@ Entry RunScreen(App& app, ToolScreen id) {
 // Ends the program as closing the window does (the workspace copies of screens 1
 // and 2 written first); a recording in progress is kept.
 [[noreturn]] void LeaveProgram(App& app) {
-  if (app.macro.macroRecording != 0) CloseMacro(app);
+  if (app.macro.macroRecording) CloseMacro(app);
   app.m.files.CloseAll();
   WriteWorkspaceCopies(app);
   throw ProgramExit{0};
@@ -168,7 +168,7 @@ Entry ExitCommand(App& app) {
 }
 
 void QuickExit(App& app) {
-  if (app.macro.macroRecording != 0) RecordKey(app, "E");
+  if (app.macro.macroRecording) RecordKey(app, "E");
   LeaveProgram(app);
 }
 

@@ -107,8 +107,8 @@ void NextLayerCommand(App& app) {
   app.grid.windowCol = g.targetCol;
   g.askedLayer = app.grid.currentLayer % kLayerCount + 1;
   TargetLayer(app, g.askedLayer);
-  if (app.grid.pageDirty != 0) SaveWindowCells(app);
-  app.grid.pageDirty = 0;
+  if (app.grid.pageDirty) SaveWindowCells(app);
+  app.grid.pageDirty = false;
   g.maxRow = std::max(g.maxRow, g.targetRow);
   g.maxCol = std::max(g.maxCol, g.targetCol);
   LoadWindowCells(app);

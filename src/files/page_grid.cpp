@@ -106,8 +106,8 @@ void LoadWindowCells(App& app) {
 void GoToTarget(App& app) {
   PageGridState& g = app.grid;
   if (g.targetRow == app.grid.windowRow && g.targetCol == app.grid.windowCol) return;
-  if (app.grid.pageDirty != 0) SaveWindowCells(app);
-  app.grid.pageDirty = 0;
+  if (app.grid.pageDirty) SaveWindowCells(app);
+  app.grid.pageDirty = false;
   g.maxRow = std::max(g.maxRow, g.targetRow);
   g.maxCol = std::max(g.maxCol, g.targetCol);
   LoadWindowCells(app);

@@ -63,7 +63,7 @@ void ShowValue(App& app, const Form& f, int row, const std::string& text) {
 // The labels of a page are the first page of its help topic.
 void WriteLabels(App& app, int topic) {
   app.loop.helpTopic = topic;
-  if (app.startup.helpFileMissing == 1 || app.macro.cursorQuiet()) return;
+  if (app.startup.helpFileMissing || app.macro.cursorQuiet()) return;
   ShowHelp(app, topic);
 }
 
@@ -215,7 +215,7 @@ void ShowPage1(App& app, Form& f) {
   d.ClearScreen();
   d.WriteModeControl(kDisplayOff);
   WriteLabels(app, kSettingsTopic);
-  if (app.startup.helpFileMissing == 0 && !app.macro.cursorQuiet()) WriteAt(app, 1, 1, kBanner);
+  if (!app.startup.helpFileMissing && !app.macro.cursorQuiet()) WriteAt(app, 1, 1, kBanner);
   d.WriteModeControl(kDisplayOn);
   if (app.startup.firstRunSetup) WriteAt(app, 2, 1, std::string(45, ' ') + app.loop.objectCommand);
   d.SetTextCursorShown(false);

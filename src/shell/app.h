@@ -189,7 +189,7 @@ struct LoopState {
   ToolMenu activeMenu = ToolMenu::kNone;
   TrackMode trackMode = TrackMode::kCursor;
   // 1 while the loop waits for a command key: the idle task updates the indicators.
-  int waitingForCommand = 0;
+  bool waitingForCommand = false;
   // The colour under the cursor ("5") stands where the indicators go, until the next key.
   bool pixelColourShown = false;
   std::string statusText;  // the status line's message, shown again after each command
@@ -203,7 +203,7 @@ struct LoopState {
   std::string fileName;
   // The drive just listed at the file-name prompt: the next name typed is on it.
   std::string filePrefix;
-  int menuNumberPrompt = 0;  // 1 while "/" asks for a menu number: the arrows name the menus
+  bool menuNumberPrompt = false;  // while "/" asks for a menu number: the arrows name the menus
   // The menu selector: the item pointed at (below 2: none, the title shows), the
   // key Enter gives for it, its key letter and the column where that letter blinks
   // in the prompt.
@@ -232,14 +232,14 @@ enum class PlayLevel : int {
 // Keystroke macros (file number 2).
 struct MacroState {
   PlayLevel macroPlayLevel = PlayLevel::kNotPlaying;
-  int macroRecording = 0;        // 1 while keys are recorded
+  bool macroRecording = false;   // while keys are recorded
   std::string macroFileMode;     // "I" playing, "O" recording, empty: no macro file open
   std::string macroKey;          // the key of the record being played
   std::string macroPending;      // the key being counted while recording
   long macroRepeat = 0;          // its count; in playback, presses of macroKey still to come
-  int macroStarted = 0;          // 1 once the recording has seen a key
+  bool macroStarted = false;     // once the recording has seen a key
   std::string macroDefaultName;  // the macro name last given: the next prompt's default
-  int hotKeyStarted = 0;         // 1 when the playing macro was started by a hot key
+  bool hotKeyStarted = false;    // when the playing macro was started by a hot key
   // The playing macro file, read a record at a time.
   std::shared_ptr<KeyRecordFile> macroReader;
   bool playing() const { return macroPlayLevel != PlayLevel::kNotPlaying; }
@@ -255,10 +255,10 @@ struct StoreState {
   std::vector<std::uint16_t> statusImage;  // the title strip under the drawing
   std::vector<std::uint16_t> cursorImage;  // the cursor shape, and its second part
   std::vector<std::uint16_t> cursorImage2;
-  int updateEvery = 11;       // the workspace picture is written every this many keeps
-  int updateCount = 0;        // keeps since the last workspace copy
-  int savedUpdateEvery = 11;  // the configured value, put back after browsing pictures
-  int workspaceSaved = 0;     // 1 once a workspace copy was written
+  int updateEvery = 11;         // the workspace picture is written every this many keeps
+  int updateCount = 0;          // keeps since the last workspace copy
+  int savedUpdateEvery = 11;    // the configured value, put back after browsing pictures
+  bool workspaceSaved = false;  // once a workspace copy was written
   // Screens 1 and 2 captured since their last workspace copy (written on a close).
   std::array<bool, 2> unsavedScreen{};
 };
@@ -280,13 +280,13 @@ struct SettingsState {
 
 // Start-up flags.
 struct StartupState {
-  int hotFileFound = 0;     // 1 when TESSARY.HOT was found
-  int helpFileMissing = 0;  // 1 when TESSARY.HLP was not found
-  int firstRunSetup = 0;    // 1 while the settings form runs as the first set-up
-  std::string commandArgs;  // the macro named on the command line, with a carriage return
+  bool hotFileFound = false;     // when TESSARY.HOT was found
+  bool helpFileMissing = false;  // when TESSARY.HLP was not found
+  bool firstRunSetup = false;    // while the settings form runs as the first set-up
+  std::string commandArgs;       // the macro named on the command line, with a carriage return
   // A command-line macro given as a host path; its folder is the drawings drive for the run.
   std::filesystem::path macroHostPath;
-  bool playbackOnly() const { return helpFileMissing == 1 && !commandArgs.empty(); }
+  bool playbackOnly() const { return helpFileMissing && !commandArgs.empty(); }
 };
 
 // The pending step of a round figure or curve of tool menu 3: what Enter does next.
@@ -375,7 +375,7 @@ struct PageGridState {
   int currentLayer = 0;
   // 1 after a tool menu was opened: the window is saved to its page cells before
   // another window is shown.
-  int pageDirty = 0;
+  bool pageDirty = false;
   int targetRow = 0;  // the page cell the window moves to next
   int targetCol = 0;
   int maxRow = 0;  // the furthest cells the page has used
@@ -407,7 +407,7 @@ struct PathState {
   PathKind pathKind = PathKind::kNone;
   int pathCount = 0;
   std::string pathKey;  // key of the path command ("c" while sketching, "C" paused)
-  int penUp = 0;        // 1: the next point starts a new stroke
+  bool penUp = false;   // the next point starts a new stroke
   std::array<int, 201> pathX{};
   std::array<int, 201> pathY{};
 };
@@ -450,8 +450,8 @@ struct TransformState {
   // The point list "a" transforms again (see kNothingToRepeat), and its next free word.
   int repeatKind = kNothingToRepeat;
   int listFree = 9000;
-  std::string menuKey;  // the key that started the pending command (picks its variant)
-  int allColours = 0;   // the object commands take colours 1-3, not drawColour alone
+  std::string menuKey;      // the key that started the pending command (picks its variant)
+  bool allColours = false;  // the object commands take colours 1-3, not drawColour alone
   double objectCentreX = 0;
   double objectCentreY = 0;
   int xorValue = 255;      // the byte the exclusive-or transform applies

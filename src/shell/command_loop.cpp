@@ -99,9 +99,9 @@ Entry DatePoint(App& app) {
 }
 
 Entry KeyPoint(App& app) {
-  app.loop.waitingForCommand = 1;
+  app.loop.waitingForCommand = true;
   ReadCommandKey(app);
-  app.loop.waitingForCommand = 0;
+  app.loop.waitingForCommand = false;
   app.loop.pixelColourShown = false;
   app.loop.keyCode = ScanCodeOf(app.loop.commandKey);
   return DispatchKey(app);
@@ -165,10 +165,10 @@ void RunCommandLoop(App& app, Entry start) {
         entry = RunEntry(app, entry);
       }
     } catch (const Resume& resume) {
-      app.loop.waitingForCommand = 0;
+      app.loop.waitingForCommand = false;
       entry = resume.entry;
     } catch (const DosError& error) {
-      app.loop.waitingForCommand = 0;
+      app.loop.waitingForCommand = false;
       pending = error;
     }
   }

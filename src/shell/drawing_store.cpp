@@ -180,7 +180,7 @@ void UpdateCheck(App& app) {
       app.text.message(Message::kWorking) + app.text.message(Message::kDisk) + "Update";
   ShowStatus(app);
   WriteWorkspacePicture(app);
-  st.workspaceSaved = 1;
+  st.workspaceSaved = true;
   WriteWorkspaceScale(app);
 }
 

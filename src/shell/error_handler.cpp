@@ -108,9 +108,9 @@ void ShowErrorLine(App& app, const std::string& message) {
 Entry ShowError(App& app, const std::string& message) {
   MacroState& mc = app.macro;
   mc.macroPlayLevel = PlayLevel::kNotPlaying;
-  mc.macroStarted = 0;
+  mc.macroStarted = false;
   mc.macroRepeat = 0;
-  mc.macroRecording = 0;
+  mc.macroRecording = false;
   // A macro that ends here gives the acceleration back as any other end does.
   if (!mc.macroFileMode.empty()) app.cursor.acceleration = app.cursor.savedAcceleration;
   mc.macroFileMode.clear();

@@ -20,7 +20,7 @@ void AbandonCommand(App& app) {
   app.cursor.acceleration = app.cursor.savedAcceleration;
   app.m.files.CloseAll();
   app.macro.macroPlayLevel = PlayLevel::kNotPlaying;
-  app.macro.macroRecording = 0;
+  app.macro.macroRecording = false;
   app.macro.macroFileMode.clear();
   app.macro.macroReader.reset();
   throw Resume{Entry::kAfterCommand};

@@ -78,7 +78,7 @@ void UpdatePreview(App& app) {
 }
 
 Flow FunctionKeyMenu(App& app, ToolMenu menu) {
-  app.grid.pageDirty = 1;
+  app.grid.pageDirty = true;
   return OpenToolMenu(app, menu);
 }
 
@@ -318,7 +318,7 @@ Flow ResumeSketch(App& app) {
 Flow NewStroke(App& app) {
   ToggleCursor(app);
   app.loop.trackMode = TrackMode::kCursor;
-  app.paths.penUp = 1;
+  app.paths.penUp = true;
   return kNextRows;
 }
 
@@ -407,7 +407,7 @@ Flow Layers(App& app) {
 }
 
 Flow Settings(App& app) {
-  app.startup.firstRunSetup = 0;
+  app.startup.firstRunSetup = false;
   return app.commands.Run(ToolScreen::kSettingsForm, app).value_or(Entry::kDiscardPoint);
 }
 
@@ -512,9 +512,7 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Ext(a, scan::kAltM); }, MeasureScale},
     {[](const App& a) { return ExtIn(a, scan::kAlt2, scan::kAlt0); },
      [](App& a) { return Then<Entry::kDatePoint>(a, RecallPosition); }},
-    {[](const App& a) {
-       return ExtIn(a, scan::kShiftF1, scan::kAltF10) && a.startup.hotFileFound == 1;
-     },
+    {[](const App& a) { return ExtIn(a, scan::kShiftF1, scan::kAltF10) && a.startup.hotFileFound; },
      [](App& a) { return Then<Entry::kDatePoint>(a, HotKey); }},
     {[](const App& a) { return ExtIn(a, scan::kF1, scan::kF8); },
      [](App& a) { return FunctionKeyMenu(a, ToolMenuNumbered(a.loop.keyCode - scan::kF1 + 1)); }},

@@ -87,7 +87,7 @@ std::optional<std::filesystem::path> ShippedMacro(App& app) {
 }  // namespace
 
 void MacroMenu(App& app) {
-  app.macro.hotKeyStarted = 0;
+  app.macro.hotKeyStarted = false;
   const std::string key = ChooseMacroAction(app);
   if (key == "r" || key == "c") {
     RunOrCreate(app, key == "c" ? MacroAction::kCreate : MacroAction::kRun);
@@ -99,7 +99,7 @@ void MacroMenu(App& app) {
 void HotKey(App& app) {
   LoopState& l = app.loop;
   l.fileName = HotRecordName(app, l.keyCode - kHotScanBase);
-  app.macro.hotKeyStarted = 1;
+  app.macro.hotKeyStarted = true;
   if (l.fileName.empty()) return;
   try {
     StartMacro(app, MacroAction::kRun, ShippedMacro(app));

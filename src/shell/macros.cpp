@@ -78,11 +78,11 @@ void RecordKey(App& app, const std::string& key) {
   mc.macroKey = key;
   if (mc.macroKey == std::string(1, kCtrlZ)) mc.macroKey = std::string(1, kCtrlZStored);
   if (mc.macroKey == "|") mc.macroKey = ExtendedKey(kLeftScan);
-  if (mc.macroRecording == 0) return;
-  if (mc.macroStarted == 0) {
+  if (!mc.macroRecording) return;
+  if (!mc.macroStarted) {
     mc.macroPending = mc.macroKey;
     mc.macroRepeat = 0;
-    mc.macroStarted = 1;
+    mc.macroStarted = true;
   }
   if (mc.macroKey == mc.macroPending) {
     ++mc.macroRepeat;
@@ -96,10 +96,10 @@ void RecordKey(App& app, const std::string& key) {
 void CloseMacro(App& app) {
   MacroState& mc = app.macro;
   // With no key seen there is no run to write.
-  const bool runPending = mc.macroFileMode == "O" && mc.macroStarted == 1;
-  mc.macroStarted = 0;
+  const bool runPending = mc.macroFileMode == "O" && mc.macroStarted;
+  mc.macroStarted = false;
   mc.macroRepeat = 0;
-  mc.macroRecording = 0;
+  mc.macroRecording = false;
   if (runPending && app.m.files.IsOpen(kMacroFile)) WriteRecord(app, mc.macroPending, 1);
   app.m.files.CloseFile(kMacroFile);
   mc.macroReader.reset();
@@ -137,7 +137,7 @@ void StartMacro(App& app, MacroAction action,
   CloseMacro(app);
   const bool create = action == MacroAction::kCreate;
   if (create) {
-    mc.macroRecording = 1;
+    mc.macroRecording = true;
     mc.macroFileMode = "O";
     mc.macroPlayLevel = PlayLevel::kNotPlaying;
   } else {
@@ -158,7 +158,7 @@ void StartMacro(App& app, MacroAction action,
   } catch (const DosError&) {
     // Nothing plays or records; the caller's handler reports the name.
     mc.macroPlayLevel = PlayLevel::kNotPlaying;
-    mc.macroRecording = 0;
+    mc.macroRecording = false;
     mc.macroFileMode.clear();
     app.m.files.CloseFile(kMacroFile);
     app.cursor.acceleration = app.cursor.savedAcceleration;

@@ -355,19 +355,19 @@ std::optional<Entry> PanelChoice(App& app) {
 Entry MenuNumberQuestion(App& app) {
   LoopState& l = app.loop;
   for (;;) {
-    l.menuNumberPrompt = 1;
+    l.menuNumberPrompt = true;
     std::string answer;
     try {
       answer = AskText(app, app.text.message(Message::kMenuNumber));
     } catch (...) {
-      l.menuNumberPrompt = 0;
+      l.menuNumberPrompt = false;
       throw;
     }
-    l.menuNumberPrompt = 0;
+    l.menuNumberPrompt = false;
     const int v = WholePart(NumberValue(answer));
     if (v < 0) continue;
     if (v >= 1 && v <= kFunctionKeyMenus) {
-      app.grid.pageDirty = 1;
+      app.grid.pageDirty = true;
       return OpenToolMenu(app, ToolMenuNumbered(v));
     }
     if (v == 9) StepToggle(app);

@@ -92,7 +92,7 @@ bool StepAnswer(App& app, int row, int answerCol, const std::string& key, std::s
   } else if (code == kDown || code == kLeft) {
     answer = v - 1 < 0 ? " 0" : NumberText(v - 1);
   }
-  if (app.loop.menuNumberPrompt == 0) return false;
+  if (!app.loop.menuNumberPrompt) return false;
   const int n = WholePart(NumberValue(answer)) % kMenuNumbers;
   answer = NumberText(n);
   // Every label is padded to the longest, so a shorter one leaves nothing of the

@@ -63,10 +63,10 @@ void ReadConfiguration(App& app) {
   } catch (const DosError&) {
     app.m.files.CloseAll();
   }
-  if (app.startup.helpFileMissing != 1) {
-    app.startup.firstRunSetup = 1;
+  if (!app.startup.helpFileMissing) {
+    app.startup.firstRunSetup = true;
     const bool shown = app.commands.Run(ToolScreen::kSettingsForm, app).has_value();
-    app.startup.firstRunSetup = 0;
+    app.startup.firstRunSetup = false;
     if (shown) {
       app.settings.modeLetter = "m";
       return;
@@ -124,15 +124,15 @@ Entry StartUp(App& app, const std::string& macroName) {
   app.startup.commandArgs = macroName.empty() ? "" : macroName + kCrText;
   PresetImageStores(app);
   app.screen.monoDisplay = app.m.PeekBios(0x63) == 0xB4 ? -1 : 0;
-  app.startup.hotFileFound = DataFilePresent("TESSARY.HOT") ? 1 : 0;
-  app.startup.helpFileMissing = DataFilePresent("TESSARY.HLP") ? 0 : 1;
+  app.startup.hotFileFound = DataFilePresent("TESSARY.HOT");
+  app.startup.helpFileMissing = !DataFilePresent("TESSARY.HLP");
   ReadTextTable(app);
   app.loop.objectCommand = app.text.leadingString(Leading::kFirstStart);
   ReadConfiguration(app);
   app.cursor.stepY = 1 / app.screen.screenRatio;
   SetResolution(app);
   const std::string& args = app.startup.commandArgs;
-  if (app.startup.helpFileMissing == 1 && args.find(':') != std::string::npos) {
+  if (app.startup.helpFileMissing && args.find(':') != std::string::npos) {
     app.settings.workspaceDrive = app.settings.drawingsDrive = args.substr(0, 2);
   }
   app.store.savedUpdateEvery = app.store.updateEvery;
@@ -143,7 +143,7 @@ Entry StartUp(App& app, const std::string& macroName) {
     // after the macro show it rather than hide it.
     return Entry::kRefreshPoint;
   }
-  if (app.startup.helpFileMissing == 1) {
+  if (app.startup.helpFileMissing) {
     PrintLine(app, app.text.leadingString(Leading::kHelpMissing));
     app.m.WaitKey();
     throw ProgramExit{0};

@@ -87,7 +87,7 @@ void WriteIndicators(App& app) {
   std::string locks = "  ";
   if (k.CapsLock()) locks[0] = 'C';
   if (k.NumLock()) locks[1] = 'N';
-  const char mode = app.macro.macroRecording != 0 ? 'k' : app.cursor.acceleration == 0 ? 'Q' : ' ';
+  const char mode = app.macro.macroRecording ? 'k' : app.cursor.acceleration == 0 ? 'Q' : ' ';
   WriteIdleText(app, kStatusRow, 29,
                 locks + FormatPattern("##", app.loop.penWidth) + std::string(1, mode));
   WriteIdleText(app, kStatusRow, 37, app.cursor.stepYFactor == 2 ? "i" : " ");
@@ -176,7 +176,7 @@ void UpdateCoordFormat(App& app) {
 
 void IdleTask(App& app) {
   WriteClock(app);
-  if (app.loop.waitingForCommand == 0 || app.macro.statusQuiet()) return;
+  if (!app.loop.waitingForCommand || app.macro.statusQuiet()) return;
   if (app.loop.pixelColourShown) return;
   WriteIndicators(app);
 }

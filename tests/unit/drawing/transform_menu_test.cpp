@@ -100,7 +100,7 @@ TEST_F(TransformMenuTest, ObjectKeysSetTheCentreAndWaitForTwoCorners) {
   SetCursorAt(40, 50);
   ASSERT_EQ(Menu(ExtendedKey(scan::kAltZ)), Entry::kClearPoint);
   EXPECT_EQ(app->transform.menuKey, "z");
-  EXPECT_EQ(app->transform.allColours, 1);
+  EXPECT_TRUE(app->transform.allColours);
   EXPECT_EQ(app->transform.objectCentreX, 40);
   EXPECT_EQ(app->transform.objectCentreY, 50);
   EXPECT_EQ(app->transform.transformStep, TransformStep::kObjectFirstCorner);

@@ -219,7 +219,7 @@ TEST_F(LayerTest, NextLayerStoresTheScreenAsTheNextLayerAndShowsTheOneAfter) {
   RedrawFromStore(*app);
   machine->display.PlotPoint(20, 10, 2);
   CaptureToStore(*app);
-  app->grid.pageDirty = 1;
+  app->grid.pageDirty = true;
   app->grid.currentLayer = 1;
   NextLayerCommand(*app);
   EXPECT_EQ(app->grid.currentLayer, 2);

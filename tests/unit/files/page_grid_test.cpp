@@ -56,7 +56,7 @@ class PageGridTest : public FilesFixture {
     }
     app->store.updateEvery = 1;  // no workspace pictures in these tests
     CaptureToStore(*app);
-    app->grid.pageDirty = 1;
+    app->grid.pageDirty = true;
   }
   void MoveTo(int row, int col) {
     app->grid.targetRow = row;
@@ -136,7 +136,7 @@ TEST_F(PageGridTest, EveryLayerRoundTripsThroughAllCellsOfTheGrid) {
     machine->video.Touch();
     app->store.updateEvery = 1;  // no workspace pictures in these tests
     CaptureToStore(*app);
-    app->grid.pageDirty = 1;
+    app->grid.pageDirty = true;
     drawn.push_back(drawingArea());
   }
   std::set<std::string> names;
@@ -202,7 +202,7 @@ TEST_F(PageGridTest, FullDiskStopsTheMoveAndKeepsTheDrawing) {
   app->grid.targetRow = 4;
   EXPECT_THROW(GoToTarget(*app), DosError);
   EXPECT_EQ(app->grid.windowRow, 0);
-  EXPECT_EQ(app->grid.pageDirty, 1);
+  EXPECT_TRUE(app->grid.pageDirty);
   EXPECT_EQ(app->store.quarterImage, quarters);
 }
 

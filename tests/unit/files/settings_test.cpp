@@ -31,7 +31,7 @@ class SettingsTest : public AppFixture {
     StartApp(mode);
     app->text.leading[3] = "TPRN";
     app->text.extList[8] = "PRD";
-    app->startup.helpFileMissing = 1;  // labels only where a test asks for them
+    app->startup.helpFileMissing = true;  // labels only where a test asks for them
   }
 
   // Types the keys; the form stays open when they run out, so its screen can be read.
@@ -253,7 +253,7 @@ TEST_F(SettingsTest, EscOnPageOneLeavesUnsavedWithTheValuesSet) {
 }
 
 TEST_F(SettingsTest, FirstRunShowsTheNoteOfLeadingStringOne) {
-  app->startup.firstRunSetup = 1;
+  app->startup.firstRunSetup = true;
   app->loop.objectCommand = "First start";
   TypeIntoOpenForm({});
   EXPECT_EQ(ScreenText(2, 46, 11), "First start");
@@ -261,13 +261,13 @@ TEST_F(SettingsTest, FirstRunShowsTheNoteOfLeadingStringOne) {
 
 TEST_F(SettingsTest, LabelsAreTheHelpTopicsOfThePages) {
   const ScopedDataDir data(TESS_SOURCE_DATA);
-  app->startup.helpFileMissing = 0;
+  app->startup.helpFileMissing = false;
   TypeIntoOpenForm(Keys(ToRow(12), {"1", kEnter}));
   EXPECT_EQ(ScreenText(1, 1, 19), "PRINTER DESCRIPTION");
   EXPECT_EQ(ScreenText(4, 1, 14), "Printer number");
   EXPECT_EQ(app->loop.helpTopic, 15);
   SetUp();
-  app->startup.helpFileMissing = 0;
+  app->startup.helpFileMissing = false;
   TypeIntoOpenForm({});
   EXPECT_EQ(ScreenText(1, 1, 7), "TESSARY");
   EXPECT_EQ(ScreenText(2, 1, 8), "SETTINGS");
@@ -281,7 +281,7 @@ TEST_F(SettingsTest, PrinterPageBlanksTheValueColumnOfItsLabels) {
   help += "\r\n";
   for (int record = 2; record <= 25; ++record) help += std::string(79, 'x') + "\r\n";
   WriteFile("TESSARY.HLP", help);
-  app->startup.helpFileMissing = 0;
+  app->startup.helpFileMissing = false;
   TypeIntoOpenForm(Keys(ToRow(12), {"1", kEnter}));
   for (int row = 5; row <= 12; ++row) {
     EXPECT_EQ(ScreenText(row, kPage2Column - 1, 36), "x" + std::string(34, ' ') + "x") << row;

@@ -144,7 +144,7 @@ class WorkspaceUpdateTest : public DrawingStoreTest {
 
 TEST_F(WorkspaceUpdateTest, DefaultPeriodWritesOnThe1stAnd11thCapture) {
   EXPECT_EQ(CapturesThatWrote(21, "TESSWS1.PIC"), (std::vector<int>{1, 11, 21}));
-  EXPECT_EQ(app->store.workspaceSaved, 1);
+  EXPECT_TRUE(app->store.workspaceSaved);
 }
 
 TEST_F(WorkspaceUpdateTest, FrequencyOneWritesEveryCaptureAndPeriodOneNever) {

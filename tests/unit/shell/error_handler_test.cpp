@@ -107,7 +107,7 @@ TEST_F(ErrorHandlerTest, ReturnsToTheGraphicsScreenFromTextMode) {
 }
 
 TEST_F(ErrorHandlerTest, PlaybackOnlyStateEndsTheProgram) {
-  app->startup.helpFileMissing = 1;
+  app->startup.helpFileMissing = true;
   app->startup.commandArgs = "DEMO\r";
   Press("x");
   try {

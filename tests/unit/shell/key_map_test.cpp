@@ -190,13 +190,13 @@ const std::vector<KeyCase>& Cases() {
        [](const App& a) { EXPECT_EQ(a.cursor.stepX, 1); }},
       {"SlashThreeOpensMenu3", 1, [](App& a) { a.commands.RegisterMenuOpened(ToolMenu::kCurves, AfterCommandHandler); },
        "/", {"3", kEnter}, Entry::kAfterCommand,
-       [](const App& a) { EXPECT_EQ(a.grid.pageDirty, 1); }},
+       [](const App& a) { EXPECT_TRUE(a.grid.pageDirty); }},
       {"SlashWhileLineRecordsStartsStroke", 1, [](App& a) {
          a.paths.pathKey = "l";
          a.loop.trackMode = TrackMode::kPath;
        },
        "/", {}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.paths.penUp, 1); EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor); }},
+       [](const App& a) { EXPECT_TRUE(a.paths.penUp); EXPECT_EQ(a.loop.trackMode, TrackMode::kCursor); }},
       {"BlankPausesSketch", 1, [](App& a) { a.paths.pathKey = "c"; a.loop.trackMode = TrackMode::kFreehand; },
        " ", {}, Entry::kClearPoint,
        [](const App& a) { EXPECT_EQ(a.paths.pathKey, "C"); }},
@@ -213,7 +213,7 @@ const std::vector<KeyCase>& Cases() {
        Ext(scan::kF3), {}, Entry::kAfterCommand,
        nullptr},
       {"F1WithoutHandlerShowsTheMenu", 1, NoSetup, Ext(scan::kF1), {"q"}, Entry::kClearPoint,
-       [](const App& a) { EXPECT_EQ(a.grid.pageDirty, 1); EXPECT_EQ(a.loop.commandKey, "q"); }},
+       [](const App& a) { EXPECT_TRUE(a.grid.pageDirty); EXPECT_EQ(a.loop.commandKey, "q"); }},
       {"EnterOnChosenMenu", 1, [](App& a) {
          a.loop.activeMenu = ToolMenu::kFigures;
          a.commands.RegisterMenuAction(ToolMenu::kFigures, AfterCommandHandler);

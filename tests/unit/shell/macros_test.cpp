@@ -78,7 +78,7 @@ TEST_F(MacroTest, RecordedSessionWritesRunLengthRecords) {
   EXPECT_EQ(RunLoopUntilIdle(Entry::kRefreshPoint), 3);
   EXPECT_EQ(FileBytes("REC.MAC"), Ext(kRight) + "|3\r\nm|1\r\n" + Ext(kAltK) + "|1\r\ne|1\r\n");
   EXPECT_EQ(app->cursor.cursorX, 153);  // acceleration is off while recording
-  EXPECT_EQ(app->macro.macroRecording, 0);
+  EXPECT_FALSE(app->macro.macroRecording);
   EXPECT_EQ(app->macro.macroDefaultName, "REC");
 }
 
@@ -260,14 +260,14 @@ TEST_F(MacroTest, MenuEndsMacroAfterAskingAgainForOtherKeys) {
   Press({"z", "e"});
   MacroMenu(*app);
   EXPECT_EQ(FileBytes("T.MAC"), "z|1\r\ne|1\r\n");
-  EXPECT_EQ(app->macro.macroRecording, 0);
+  EXPECT_FALSE(app->macro.macroRecording);
   EXPECT_EQ(app->macro.macroFileMode, "");
   EXPECT_EQ(app->cursor.acceleration, 1);
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
 TEST_F(MacroTest, MenuEndInPlaybackOnlyStateEndsTheProgram) {
-  app->startup.helpFileMissing = 1;
+  app->startup.helpFileMissing = true;
   app->startup.commandArgs = "DEMO\r";
   StartPlaying("P.MAC", "e|1\r\n");
   try {
@@ -303,7 +303,7 @@ TEST_F(MacroTest, MissingMacroIsReportedAndStopsRecording) {
   } catch (const DosError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::kFileNotFound);
     EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
-    EXPECT_EQ(app->macro.macroRecording, 0);
+    EXPECT_FALSE(app->macro.macroRecording);
     EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
     // The report waits for a key; with none left the test machine ends there.
     EXPECT_THROW(HandleError(*app, e), ProgramExit);
@@ -328,10 +328,10 @@ TEST_F(MacroTest, HotKeyPlaysTheMacroOfItsRecord) {
   app->loop.commandKey = Ext(kShiftF2);
   EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);  // no hot keys without the file at start
   EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
-  app->startup.hotFileFound = 1;
+  app->startup.hotFileFound = true;
   EXPECT_EQ(DispatchKey(*app), Entry::kDatePoint);
   EXPECT_EQ(app->loop.fileName, "demo.mcr");  // used as it stands
-  EXPECT_EQ(app->macro.hotKeyStarted, 1);
+  EXPECT_TRUE(app->macro.hotKeyStarted);
   EXPECT_EQ(NextMacroEntry(*app), "q");
 }
 
@@ -345,7 +345,7 @@ TEST_F(MacroTest, HotKeyMacroIsLookedForOnTheDrawingsDriveThenAmongTheDataFiles)
   std::ofstream(data.path() / "demo.mcr", std::ios::binary) << "d|1\r\n";
   machine->files.MapDrive('B', drive.path());
   app->settings.drawingsDrive = "B:";
-  app->startup.hotFileFound = 1;
+  app->startup.hotFileFound = true;
   const auto play = [&] {
     app->loop.commandKey = Ext(kShiftF2);
     DispatchKey(*app);

@@ -354,14 +354,14 @@ TEST_F(MenusTest, MenuNumberQuestionAnswers) {
     SCOPED_TRACE(c.typed);
     opened = colours = 0;
     app->cursor.stepX = 1;
-    app->grid.pageDirty = 0;
+    app->grid.pageDirty = false;
     for (char ch : c.typed) Press(std::string(1, ch));
     EXPECT_EQ(MenuNumberQuestion(*app), c.entry);
     EXPECT_EQ(opened, c.opened);
-    EXPECT_EQ(app->grid.pageDirty, c.opened);
+    EXPECT_EQ(app->grid.pageDirty, c.opened == 1);
     EXPECT_EQ(app->cursor.stepX, c.stepX);
     EXPECT_EQ(colours, c.colours);
-    EXPECT_EQ(app->loop.menuNumberPrompt, 0);
+    EXPECT_FALSE(app->loop.menuNumberPrompt);
     EXPECT_TRUE(machine->keyboard.Empty());
   }
 }

@@ -42,7 +42,7 @@ class PromptsTest : public AppFixture {
   }
   std::string Ask(const std::vector<std::string>& keys) {
     Type(keys);
-    return AskText(*app, app->loop.menuNumberPrompt == 1 ? "M29" : "Q");
+    return AskText(*app, app->loop.menuNumberPrompt ? "M29" : "Q");
   }
 };
 
@@ -72,7 +72,7 @@ TEST_F(PromptsTest, InlineEditingKeysGiveTheAnswer) {
 }
 
 TEST_F(PromptsTest, AnswerIsShownAfterThePromptAndRecordedAsOneEntry) {
-  app->macro.macroRecording = 1;
+  app->macro.macroRecording = true;
   EXPECT_EQ(Ask({"1", "2", kBack, "3", kEnter}), "13");
   EXPECT_EQ(StatusText(1, 11), "Enter Q 13" + kBlockChar);
   EXPECT_EQ(app->macro.macroPending, "13");
@@ -91,7 +91,7 @@ TEST_F(PromptsTest, LongAnswerStaysOnTheStatusLine) {
 }
 
 TEST_F(PromptsTest, MenuNumberPickerShowsTheMenuNameAndWraps) {
-  app->loop.menuNumberPrompt = 1;
+  app->loop.menuNumberPrompt = true;
   // "Enter M29 " puts the answer at column 11; the name goes two columns before it.
   EXPECT_EQ(Ask({kUp, kUp, kEnter}), " 2");
   EXPECT_EQ(StatusText(9, 11), "Menu2.1    ");
@@ -106,7 +106,7 @@ TEST_F(PromptsTest, MenuNumberPickerShowsTheMenuNameAndWraps) {
 
 // A short name after a long one, and a name that reaches the row's end, leave nothing behind.
 TEST_F(PromptsTest, MenuNumberPickerLeavesNoStrayCharacters) {
-  app->loop.menuNumberPrompt = 1;
+  app->loop.menuNumberPrompt = true;
   app->text.menuText[1][1] = "A much longer menu title here";
   app->text.menuText[2][1] = "F8 files";
   EXPECT_EQ(Ask({kUp, kUp, kEnter}), " 2");
@@ -225,7 +225,7 @@ TEST_F(PromptsTest, MacroSuppliesKeysAndAnswers) {
 }
 
 TEST_F(PromptsTest, ShowAndWaitShowsTheMessageAndRecordsTheKey) {
-  app->macro.macroRecording = 1;
+  app->macro.macroRecording = true;
   Press("y");
   EXPECT_EQ(ShowAndWait(*app, "Keep it"), "y");
   EXPECT_EQ(StatusText(1, 7), "Keep it");
@@ -234,11 +234,11 @@ TEST_F(PromptsTest, ShowAndWaitShowsTheMessageAndRecordsTheKey) {
 
 TEST_F(PromptsTest, WaitKeyQuietMarksPlaybackAndRecordsNothing) {
   PlayMacro("a|1\r\n");
-  app->macro.macroRecording = 1;
+  app->macro.macroRecording = true;
   Press("k");
   EXPECT_EQ(WaitKeyQuiet(*app), "k");
   EXPECT_EQ(StatusText(39, 1), "_");
-  EXPECT_EQ(app->macro.macroStarted, 0);
+  EXPECT_FALSE(app->macro.macroStarted);
 }
 
 TEST_F(PromptsTest, AskLineEditsFromItsColumnAndStopsAtTheRowEnd) {
@@ -357,7 +357,7 @@ TEST_F(PromptsTest, EscOtherKeyGoesOnAndF10ChangesColour) {
 }
 
 TEST_F(PromptsTest, EscYesInPlaybackOnlyStateEndsTheProgram) {
-  app->startup.helpFileMissing = 1;
+  app->startup.helpFileMissing = true;
   app->startup.commandArgs = "DEMO\r";
   Type({"\x1b", "Y"});
   try {

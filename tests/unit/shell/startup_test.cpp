@@ -189,13 +189,13 @@ TEST_F(StartupTest, MissingConfigurationWithHelpGoesThroughSettingsHook) {
   int settingsRuns = 0;
   app_.commands.Register(ToolScreen::kSettingsForm, [&](App& a) {
     ++settingsRuns;
-    EXPECT_EQ(a.startup.firstRunSetup, 1);
+    EXPECT_TRUE(a.startup.firstRunSetup);
     return Entry::kDiscardPoint;
   });
   Keys({"n"});
   StartUp(app_, "");
   EXPECT_EQ(settingsRuns, 1);
-  EXPECT_EQ(app_.startup.firstRunSetup, 0);
+  EXPECT_FALSE(app_.startup.firstRunSetup);
   EXPECT_EQ(app_.screen.screenMode, 1);
 }
 

@@ -116,7 +116,7 @@ TEST_F(StatusLineTest, SwatchesStayAtTheSamePixelsInMode2) {
 }
 
 TEST_F(StatusLineTest, IdleIndicators) {
-  app->loop.waitingForCommand = 1;
+  app->loop.waitingForCommand = true;
   machine->keyboard.SetLockFlags(kCapsLockFlag | kNumLockFlag);
   app->loop.penWidth = 3;
   app->cursor.acceleration = 0;
@@ -124,11 +124,11 @@ TEST_F(StatusLineTest, IdleIndicators) {
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 9), "CN 3Q   i");
   machine->keyboard.SetLockFlags(kNumLockFlag);
-  app->macro.macroRecording = 1;
+  app->macro.macroRecording = true;
   app->cursor.stepYFactor = 1;
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 9), " N 3k    ");
-  app->macro.macroRecording = 0;
+  app->macro.macroRecording = false;
   app->cursor.acceleration = 1;
   IdleTask(*app);
   EXPECT_EQ(StatusText(33, 1), " ");
@@ -138,14 +138,14 @@ TEST_F(StatusLineTest, IndicatorsOnlyWhileWaitingForACommand) {
   machine->keyboard.SetLockFlags(kCapsLockFlag);
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 1), " ");
-  app->loop.waitingForCommand = 1;
+  app->loop.waitingForCommand = true;
   app->macro.macroPlayLevel = PlayLevel::kQuiet;
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 1), " ");
 }
 
 TEST_F(StatusLineTest, IdleLeavesAnUnchangedScreenUntouched) {
-  app->loop.waitingForCommand = 1;
+  app->loop.waitingForCommand = true;
   app->screen.clockPosition = 128 * 30 + 1;
   IdleTask(*app);
   const auto generation = machine->video.generation();
