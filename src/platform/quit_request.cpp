@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 
+#include <signal.h>
+
 namespace tess {
 
 namespace {
@@ -24,6 +26,13 @@ void InstallQuitSignals() {
   action.sa_flags = 0;  // no SA_RESTART: a sleeping wait wakes up and looks at the flag
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
+  // A mask inherited from the parent would hold these back for good; one that
+  // came while blocked is delivered now, so an early request is not lost.
+  sigset_t quitSignals;
+  sigemptyset(&quitSignals);
+  sigaddset(&quitSignals, SIGTERM);
+  sigaddset(&quitSignals, SIGINT);
+  pthread_sigmask(SIG_UNBLOCK, &quitSignals, nullptr);
 }
 
 void RequestQuit(int reason) {

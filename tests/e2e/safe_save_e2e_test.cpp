@@ -224,6 +224,13 @@ pid_t StartHeld(const fs::path& dir, const std::vector<std::string>& args) {
   const std::string program = std::string(TESS_BIN_DIR) + "/tessary";
   const pid_t pid = fork();
   if (pid != 0) return pid;
+  // Held until the program installs its handler, so a signal sent early is
+  // not taken by the default action before main runs.
+  sigset_t quitSignals;
+  sigemptyset(&quitSignals);
+  sigaddset(&quitSignals, SIGTERM);
+  sigaddset(&quitSignals, SIGINT);
+  sigprocmask(SIG_BLOCK, &quitSignals, nullptr);
   if (chdir(dir.c_str()) != 0) _exit(127);
   setenv("TESSARY_DRIVE_B", dir.c_str(), 1);
   const int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
