@@ -63,7 +63,7 @@ void SetStatus(App& app, int item) {
 
 Entry FinishPlacement(App& app) {
   RestoreFullBlock(app);
-  app.blocks.stampContinues = 0;
+  app.blocks.stampContinues = false;
   return Entry::kAfterCommand;
 }
 
@@ -74,7 +74,7 @@ bool IsStampKey(const std::string& k) {
 
 Entry Place(App& app) {
   const std::string& key = app.loop.objectCommand;
-  if (key != "e" && app.blocks.stampContinues == 0) {
+  if (key != "e" && !app.blocks.stampContinues) {
     if (app.overlayGrid.gridKind == GridKind::kNone && !app.grid.layerMark &&
         app.loop.trackMode == TrackMode::kBlockDrag) {
       ShowFloatingCopy(app);
@@ -91,7 +91,7 @@ Entry Place(App& app) {
   if (!IsStampKey(key)) return FinishPlacement(app);
   // Each stamp is checked and placed at the block's full size.
   RestoreFullBlock(app);
-  app.blocks.stampContinues = 1;
+  app.blocks.stampContinues = true;
   app.loop.trackMode = TrackMode::kStamp;
   return Entry::kClearPoint;
 }
@@ -202,7 +202,7 @@ Entry FloatAtCursor(App& app) {
 
 Entry StartMarking(App& app) {
   app.blocks.blockShown = BlockShown::kMarking;
-  app.blocks.sheetLoaded = 0;
+  app.blocks.sheetLoaded = false;
   app.loop.statusText.clear();
   StartRectangle(app);
   return Entry::kClearPoint;
@@ -252,7 +252,7 @@ Entry LoadAndPlace(App& app, const std::string& key) {
     return FloatAtCursor(app);
   }
   app.loop.objectCommand = ExtendedKey(kAltM);
-  app.blocks.stampContinues = 1;
+  app.blocks.stampContinues = true;
   app.blocks.blockShown = BlockShown::kCaptured;
   return Place(app);
 }

@@ -37,10 +37,6 @@ using scan::kAltF;
 using scan::kAltM;
 using scan::kAltP;
 
-int PackedItem(int row) {
-  return (MenuNumber(kMenu) - 1) * 16 + row;
-}
-
 bool IsDrawingScreen(const App& app) {
   return app.screen.screenNumber == kGridScreen || app.screen.screenNumber == kPageScreen;
 }
@@ -199,14 +195,14 @@ void NextDrawColour(App& app) {
 
 Entry KeepColour(App& app) {
   EndPreview(app);
-  ShowChosenItem(app, PackedItem(kKeepColourItem));
+  ShowChosenItem(app, kMenu, kKeepColourItem);
   KeepColourAll(app.m.video, app.colour.drawColour, app.colour.backColour);
   return Entry::kAfterCommand;
 }
 
 Entry RotateColours(App& app) {
   EndPreview(app);
-  ShowChosenItem(app, PackedItem(kKeepColourItem));
+  ShowChosenItem(app, kMenu, kKeepColourItem);
   RotateColoursAll(app.m.video);
   return Entry::kAfterCommand;
 }

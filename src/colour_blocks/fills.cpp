@@ -101,7 +101,7 @@ void LoadSheetFromPrompt(App& app) {
   const std::string name = CompleteFileName(app, typed, Extension::kBlock);
   if (!LoadSheet(app, name)) return;
   app.fills.patternFileName = name;
-  app.blocks.sheetLoaded = 1;
+  app.blocks.sheetLoaded = true;
   app.preview.capturedWidthBits = app.store.imageBuffer[0];
   app.preview.capturedHeight = app.store.imageBuffer[1];
 }
@@ -254,9 +254,9 @@ void HatchCore(App& app) {
 Entry TilePicker(App& app, bool loadSheet) {
   if (loadSheet) LoadSheetFromPrompt(app);
   app.fills.borderColour = AskColour(app, Message::kBorder);
-  if (app.blocks.sheetLoaded == 0) {
+  if (!app.blocks.sheetLoaded) {
     LoadSheet(app, PatternFileName(app));
-    app.blocks.sheetLoaded = 1;
+    app.blocks.sheetLoaded = true;
   }
   const BlockImage frame = ShowSheet(app);
   if (!PickTile(app, frame)) {

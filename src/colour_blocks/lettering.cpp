@@ -123,7 +123,7 @@ Entry LetterText(App& app) {
   }
   d.CaptureBlock(0, 0, run.x, std::min(run.height, kBottomRow)).WriteWords(app.store.imageBuffer);
   CancelPreview(app);
-  app.blocks.sheetLoaded = 0;
+  app.blocks.sheetLoaded = false;
   app.cursor.cursorX = app.cursor.newCursorX = 0;
   return AttachBlock(app);
 }

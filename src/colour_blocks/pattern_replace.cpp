@@ -60,7 +60,7 @@ int AskDitherCode(App& app) {
     ToggleDiagonal(app);
   const int code = CodeOf(answer);
   CancelPreview(app);
-  ShowChosenItem(app, (MenuNumber(kMenu) - 1) * 16 + kReplaceItem);
+  ShowChosenItem(app, kMenu, kReplaceItem);
   return code;
 }
 

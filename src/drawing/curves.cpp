@@ -17,10 +17,9 @@ namespace tess {
 
 namespace {
 
-constexpr int kRoseItem = 16 * 2 + 6;  // menu 3, line 6
+constexpr int kRoseLine = 6;  // lines of the curves menu
 constexpr int kSpiralLine = 7;
-constexpr int kSpiralItem = 16 * 2 + kSpiralLine;
-constexpr int kSplineItem = 16 * 2 + 9;
+constexpr int kSplineLine = 9;
 constexpr int kSineLine = 8;
 constexpr int kLastPathEntry = 200;
 constexpr double kSplineSamples = 0.05;       // smallest parameter step
@@ -196,7 +195,7 @@ Entry RoseCommand(App& app) {
   } else {
     PlotAnchor(app);
   }
-  ShowChosenItem(app, kRoseItem);
+  ShowChosenItem(app, ToolMenu::kCurves, kRoseLine);
   for (int d = 0; d <= 360; ++d) {
     const double t = d / kDegPerRadian;
     const double k = cv.roseLeaves * t;
@@ -211,7 +210,7 @@ Entry SpiralCommand(App& app) {
   cv.spiralTurns = AskValue(app, app.text.message(Message::kNumberOf) +
                                      MenuItemText(app, ToolMenu::kCurves, kSpiralLine) + " [1]");
   if (cv.spiralTurns == 0) cv.spiralTurns = 1;
-  ShowChosenItem(app, kSpiralItem);
+  ShowChosenItem(app, ToolMenu::kCurves, kSpiralLine);
   const double r = MarkedRadius(app);
   PlotAnchor(app);
   const int last = std::min(RoundToInt(cv.spiralTurns * 360), kMostSpiralSteps);
@@ -243,7 +242,7 @@ Entry SplineCommand(App& app) {
   CancelPreview(app);
   if (n > 0) {  // every point may have been taken back
     const int m = ComputeSpline(app.paths, n);
-    ShowChosenItem(app, kSplineItem);
+    ShowChosenItem(app, ToolMenu::kCurves, kSplineLine);
     DrawSplineChain(app, n, m);
   }
   app.paths.pathCount = 0;

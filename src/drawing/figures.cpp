@@ -206,7 +206,7 @@ Entry CaptureAsBlock(App& app) {
   const BlockImage image =
       d.CaptureBlock(c.blockX1, Rounded(c.blockY1), c.blockX2, Rounded(c.blockY2));
   image.WriteWords(app.store.imageBuffer);
-  app.blocks.sheetLoaded = 0;
+  app.blocks.sheetLoaded = false;
   PreviewState& p = app.preview;
   p.blockWidth = p.capturedWidthBits = image.widthBits();
   p.blockHeight = p.capturedHeight = image.height();
@@ -274,7 +274,7 @@ void OutlineInk(App& app) {
 Entry OutlineCommand(App& app) {
   SetSecondCorner(app);
   EndPreview(app);
-  ShowChosenItem(app, 16 * (MenuNumber(kMenu) - 1) + kOutlineLine);
+  ShowChosenItem(app, kMenu, kOutlineLine);
   app.figures.shapeStep = Step::kNone;
   OutlineInk(app);
   return Entry::kAfterCommand;

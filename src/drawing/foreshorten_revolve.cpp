@@ -143,7 +143,7 @@ Entry RevolveCommand(App& app) {
   sw.ratio = std::sin(tilt / kDegPerRadian);
   const bool columns = AskKey(app, app.text.message(Message::kSweepDirection)) == "h";
   EndPreview(app);
-  ShowChosenItem(app, kRevolveItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kRevolveItem);
   if (columns) {
     SweepColumns(app, sw);
   } else {

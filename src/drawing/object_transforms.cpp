@@ -92,9 +92,9 @@ void WalkAllChunks(App& app, ListVisitor& visitor) {
 void RecordPixel(App& app, int x, int y, int colour) {
   TransformState& t = app.transform;
   auto words = Buffer(app);
-  if (t.rowOpen == 0) {
+  if (!t.rowOpen) {
     SetListWord(words, app.transform.listFree--, RowMarker(y));
-    t.rowOpen = 1;
+    t.rowOpen = true;
   }
   SetListWord(words, app.transform.listFree--, x);
   if (app.transform.listFree < kListBottom) {
@@ -113,7 +113,7 @@ void RecordColour(App& app, int colour) {
     for (int x = c.blockX1; x <= c.blockX2; ++x) {
       if (d.ReadPoint(x, y) == colour) RecordPixel(app, x, y, colour);
     }
-    app.transform.rowOpen = 0;
+    app.transform.rowOpen = false;
   }
 }
 
@@ -165,7 +165,7 @@ void BuildPointList(App& app) {
   TransformState& t = app.transform;
   t.chunkCount = 0;
   app.transform.listFree = kListTop;
-  t.rowOpen = 0;
+  t.rowOpen = false;
   const int m = ImageWords(Buffer(app));
   int c = app.colour.drawColour;
   if (t.allColours) {
@@ -198,7 +198,7 @@ void SaveChunk(App& app) {
   ReplaceFile(app.m.files.HostPath(ChunkName(app, t.chunkCount)), EncodeMemoryImage(image));
   BlockGone(app);
   app.transform.repeatKind = t.chunkCount;
-  t.rowOpen = 0;
+  t.rowOpen = false;
 }
 
 void LoadChunk(App& app, int chunk) {
@@ -243,7 +243,7 @@ Entry RotateObjectCommand(App& app) {
   app.transform.removeAnswer = AskKeyAmong(app, prompt, {kCrText, "y", "n"});
   AskSteps(app);
   AskAngle(app);
-  ShowChosenItem(app, kRotateItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kRotateItem);
   BuildPointList(app);
   RotateList(app);
   return Entry::kAfterCommand;
@@ -253,7 +253,7 @@ Entry ZoomObjectCommand(App& app) {
   AskSteps(app);
   AskZoomFactor(app);
   app.transform.removeAnswer.clear();
-  ShowChosenItem(app, kZoomItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kZoomItem);
   BuildPointList(app);
   ZoomList(app);
   return Entry::kAfterCommand;
@@ -280,7 +280,7 @@ Entry QuarterTurnCommand(App& app) {
   t.allColours = true;
   t.objectCentreX = app.cursor.blockX2 * 0.5;
   t.objectCentreY = kQuarterTurnCentreY;
-  ShowChosenItem(app, kRotateItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kRotateItem);
   BuildPointList(app);
   app.m.display.ClearScreen();
   RotateList(app);

@@ -250,7 +250,7 @@ Entry EncloseAreaCommand(App& app) {
   c.newCursorY = c.cursorY;
   if (!app.macro.statusQuiet()) {
     app.loop.trackMode = TrackMode::kBlockDrag;
-    app.blocks.sheetLoaded = 0;
+    app.blocks.sheetLoaded = false;
     Display& d = app.m.display;
     d.ClearScreen();
     d.DrawLine(0, 0, kBlockColumns * mode - 1, kBlockRows - 1, kFrameColour, BoxForm::kBox);
@@ -278,7 +278,7 @@ Entry PixelEditor(App& app) {
   app.blocks.blockShown = BlockShown::kNone;  // the frame image is no longer a block
   app.blocks.savedBlockShown = BlockShown::kNone;
   ForEachFramed(app, [&](int k, int x, int y) { SetValue(app, k, app.m.display.ReadPoint(x, y)); });
-  ShowChosenItem(app, kZoomItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kZoomItem);
   FillPages(app);
   TransformState& t = app.transform;
   t.paintMode = false;

@@ -31,7 +31,7 @@ void CentreShrunk(App& app, double f) {
   const int w = app.screen.screenWidth;
   const BlockImage shrunk = d.CaptureBlock(0, 0, RoundToInt((w - 1) / f), RoundToInt(kLastRow / f));
   shrunk.WriteWords(app.store.imageBuffer);
-  app.blocks.sheetLoaded = 0;
+  app.blocks.sheetLoaded = false;
   PreviewState& p = app.preview;
   p.blockWidth = p.capturedWidthBits = shrunk.widthBits();
   p.blockHeight = p.capturedHeight = shrunk.height();
@@ -51,7 +51,7 @@ void Shrink(App& app, double f) {
     d.PlaceBlock(0, RoundToInt(y / f), row, PlaceMode::kOr);
     CheckInterrupt(app);
   }
-  ShowChosenItem(app, kZoomItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kZoomItem);
   const int bottom = RoundToInt(kLastRow / f);
   for (int x = 0; x <= right; ++x) {
     const BlockImage column = TakeStrip(d, x, 0, x, bottom);
@@ -85,7 +85,7 @@ void Spread(int last, double f, Strip strip, Copy copy) {
 void Enlarge(App& app, double f) {
   Display& d = app.m.display;
   const int w = app.screen.screenWidth;
-  ShowChosenItem(app, kZoomItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kZoomItem);
   const int xe = RoundToInt(w * f - 1);
   const int ye = RoundToInt(200 * f - 1);
   Spread(

@@ -17,11 +17,11 @@ namespace tess {
 
 namespace {
 
-constexpr int kLightItem = 16 * 3 + 5;  // menu 4, line 5
-constexpr int kDissolveItem = 16 * 3 + 6;
+constexpr int kLightLine = 5;  // lines of the shading menu
+constexpr int kDissolveLine = 6;
 constexpr int kLastHatchRow = 199;
 
-Entry MarkLight(App& app, int onlyDrawColour) {
+Entry MarkLight(App& app, bool onlyDrawColour) {
   ShadeState& s = app.shade;
   s.onlyDrawColour = onlyDrawColour;
   s.lightX = app.cursor.cursorX;
@@ -31,7 +31,7 @@ Entry MarkLight(App& app, int onlyDrawColour) {
   return Entry::kClearPoint;
 }
 
-Entry MarkDissolve(App& app, int onlyDrawColour) {
+Entry MarkDissolve(App& app, bool onlyDrawColour) {
   app.shade.shadeStep = ShadeStep::kDissolveCorner;
   app.shade.onlyDrawColour = onlyDrawColour;
   app.loop.statusText.clear();
@@ -65,29 +65,29 @@ std::optional<Entry> StartCommand(App& app, const std::string& key) {
     app.shade.hatchSpacing = key == "d" ? 2 : key == "m" ? 4 : 6;
     return HatchCommand(app);
   }
-  if (key == "s") return MarkLight(app, 1);
-  if (key == ExtendedKey(scan::kAltS)) return MarkLight(app, 0);
-  if (key == "f") return MarkDissolve(app, 1);
-  if (key == ExtendedKey(scan::kAltF)) return MarkDissolve(app, 0);
+  if (key == "s") return MarkLight(app, true);
+  if (key == ExtendedKey(scan::kAltS)) return MarkLight(app, false);
+  if (key == "f") return MarkDissolve(app, true);
+  if (key == ExtendedKey(scan::kAltF)) return MarkDissolve(app, false);
   return std::nullopt;
 }
 
 bool Shaded(const App& app, int colour) {
   if (colour == app.colour.backColour) return false;
-  return app.shade.onlyDrawColour == 0 || colour == app.colour.drawColour;
+  return !app.shade.onlyDrawColour || colour == app.colour.drawColour;
 }
 
 void DissolveOnce(App& app) {
   const CursorState& c = app.cursor;
   Display& d = app.m.display;
-  ShowChosenItem(app, kDissolveItem);
+  ShowChosenItem(app, ToolMenu::kShading, kDissolveLine);
   const int w = c.blockX2 - c.blockX1;
   const int h = RoundToInt(c.blockY2 - c.blockY1);
   const int n = RoundToInt(static_cast<double>(h) * w / 100);
   for (int i = 0; i <= n; ++i) {
     const int x = RoundToInt(app.m.random.Next() * w + c.blockX1);
     const int y = RoundToInt(app.m.random.Next() * h + c.blockY1);
-    if (app.shade.onlyDrawColour == 0 || d.ReadPoint(x, y) == app.colour.drawColour) {
+    if (!app.shade.onlyDrawColour || d.ReadPoint(x, y) == app.colour.drawColour) {
       d.PlotPoint(x, y, app.colour.backColour);
     }
   }
@@ -200,7 +200,7 @@ Entry LightCommand(App& app) {
   const double height = (c.blockY2 - c.blockY1) * c.stepYFactor * c.stepYFactor;
   if (height == 0) throw DosError(ErrorKind::kDivisionByZero);
   const double k = 1 / height;
-  ShowChosenItem(app, kLightItem);
+  ShowChosenItem(app, ToolMenu::kShading, kLightLine);
   Display& d = app.m.display;
   const ShadeState& s = app.shade;
   for (int y = RoundToInt(c.blockY1); y <= RoundToInt(c.blockY2); ++y) {

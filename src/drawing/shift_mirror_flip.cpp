@@ -184,7 +184,7 @@ Entry ShiftCommand(App& app) {
   AskShiftSettings(app);
   const ShiftPlan plan = AskShiftDirection(app);
   EndPreview(app);
-  ShowChosenItem(app, kShiftItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kShiftItem);
   if (plan.rows) {
     ShiftRows(app, plan);
   } else {
@@ -195,7 +195,7 @@ Entry ShiftCommand(App& app) {
 
 std::string AskAxis(App& app) {
   std::string axis = AskKeyAmong(app, MenuOneItem(app, kMirrorItem) + " h or v", {"h", "v"});
-  ShowChosenItem(app, kMirrorItem);
+  ShowChosenItem(app, ToolMenu::kTransform, kMirrorItem);
   return axis;
 }
 

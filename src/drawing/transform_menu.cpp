@@ -53,7 +53,7 @@ Entry AskedInversion(App& app) {
 Entry ObjectSecondCorner(App& app) {
   SetSecondCorner(app);
   app.transform.transformStep = TransformStep::kNone;
-  app.blocks.sheetLoaded = 0;
+  app.blocks.sheetLoaded = false;
   const std::string& key = app.transform.menuKey;
   if (key == "r") return RotateObjectCommand(app);
   if (key == "R") return RevolveCommand(app);

@@ -432,8 +432,8 @@ struct CurveState {
 // Tool menus 6 and 7: blocks, lettering and recorded paths.
 struct BlockState {
   BlockShown blockShown = BlockShown::kNone;
-  int stampContinues = 0;  // 1 while a placement goes on (stamps or moves after the first)
-  int sheetLoaded = 0;     // 1 while imageBuffer holds a pattern sheet rather than a block
+  bool stampContinues = false;  // true while a placement goes on (stamps or moves after the first)
+  bool sheetLoaded = false;     // true while imageBuffer holds a pattern sheet rather than a block
   BlockShown savedBlockShown =
       BlockShown::kNone;  // state to return to after an erase or a circle clearing
   std::string blockFileName;
@@ -457,7 +457,7 @@ struct TransformState {
   int xorValue = 255;      // the byte the exclusive-or transform applies
   int inversionCode = 3;   // colour bits the inversion flips; 0 for a free value
   int chunkCount = 0;      // chunks of the point list written to disk; the next to read back
-  int rowOpen = 0;         // 1 once the point list's current row has its row marker
+  bool rowOpen = false;    // true once the point list's current row has its row marker
   int transformSteps = 0;  // how many steps the object transform takes
   double stepAngle = 0;    // radians
   double zoomFactor = 1;
@@ -482,7 +482,7 @@ struct ShadeState {
   ShadeStep shadeStep = ShadeStep::kNone;
   double lightX = 0;  // the light point
   double lightY = 0;
-  int onlyDrawColour = 1;  // 1: shading and dissolve touch only the draw colour
+  bool onlyDrawColour = true;  // shading and dissolve touch only the draw colour
   int hatchSpacing = 4;
 };
 

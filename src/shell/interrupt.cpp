@@ -54,7 +54,8 @@ void ClearPendingSteps(App& app) {
   app.shade.shadeStep = ShadeStep::kNone;
   app.curves.figureStage = FigureStage::kNone;
   app.paths.pathKind = PathKind::kNone;
-  app.paths.pathCount = app.blocks.sheetLoaded = 0;
+  app.paths.pathCount = 0;
+  app.blocks.sheetLoaded = false;
   app.paths.pathKey.clear();
   app.loop.activeMenu = ToolMenu::kNone;
   app.loop.trackMode = TrackMode::kCursor;

@@ -155,7 +155,7 @@ Flow PlayMusic(App& app) {
 
 Flow Halt(App& app) {
   ClearPendingSteps(app);
-  app.blocks.stampContinues = 0;
+  app.blocks.stampContinues = false;
   app.loop.objectCommand = "n";
   ShowAndWait(app, "Function halted " + app.text.message(Message::kPressAKey));
   ClearStatusLine(app);
@@ -531,7 +531,7 @@ const std::array<KeyRow, 72> kRows{{
     {[](const App& a) { return Is(a, "B"); }, BackColour},
     {[](const App& a) { return Is(a, "R"); },
      [](App& a) -> Flow {
-       a.blocks.stampContinues = 0;
+       a.blocks.stampContinues = false;
        ClearStatusLine(a);
        return Entry::kDiscardPoint;
      }},

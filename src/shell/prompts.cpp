@@ -215,11 +215,10 @@ int WholePart(double v) {
   return static_cast<int>(std::trunc(std::clamp(v, -kLimit, kLimit)));
 }
 
-void ShowChosenItem(App& app, int packedItem) {
+void ShowChosenItem(App& app, ToolMenu menu, int line) {
   if (app.macro.statusQuiet()) return;
-  const ToolMenu menu = ToolMenuNumbered(packedItem / 16 + 1);
-  const std::string& line = app.text.menuLine(menu, packedItem % 16);
-  app.loop.statusText = app.text.message(Message::kWorking) + line.substr(0, line.find('|'));
+  const std::string& item = app.text.menuLine(menu, line);
+  app.loop.statusText = app.text.message(Message::kWorking) + item.substr(0, item.find('|'));
   ShowStatus(app);
 }
 

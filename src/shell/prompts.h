@@ -9,6 +9,7 @@
 #include "shell/interrupt.h"
 #include "shell/status_line.h"
 #include "shell/text_slots.h"
+#include "shell/tool_menu.h"
 
 namespace tess {
 
@@ -17,7 +18,8 @@ struct App;
 // The longest answer a line prompt takes; a further key beeps.
 inline constexpr std::size_t kLongestAnswer = 255;
 
-void ShowChosenItem(App& app, int packedItem);
+// Shows "working" and the chosen line of a tool menu on the status line.
+void ShowChosenItem(App& app, ToolMenu menu, int line);
 // Shows text on the status line and waits for one key, which comes back; a
 // playing macro gives its next entry instead, a recording one keeps the key.
 std::string ShowAndWait(App& app, std::string_view text);

@@ -187,7 +187,7 @@ TEST_F(FillsTest, EscLeavesThePickerAndTheDrawingComesBack) {
   Press(kEsc);
   EXPECT_EQ(TilePicker(*app, false), Entry::kDiscardPoint);
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
-  EXPECT_EQ(app->blocks.sheetLoaded, 1);
+  EXPECT_TRUE(app->blocks.sheetLoaded);
 }
 
 TEST_F(FillsTest, AMissingOrForeignSheetBeepsAndLoadsNothing) {
@@ -198,7 +198,7 @@ TEST_F(FillsTest, AMissingOrForeignSheetBeepsAndLoadsNothing) {
   EXPECT_EQ(audio.plays, 1);
   WriteFile("BAD.BLK", std::string("\xFE\x00\x00\x00\x00\x04\x00\x08\x00\x01\x00", 11));
   app->text.leading[6] = "BAD.BLK";
-  app->blocks.sheetLoaded = 0;
+  app->blocks.sheetLoaded = false;
   Answer("1");
   Press(kEsc);
   TilePicker(*app, false);

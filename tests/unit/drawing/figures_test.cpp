@@ -155,7 +155,7 @@ TEST_F(FiguresTest, BlockBoxIsOredOntoTheDrawingAndBecomesTheBlock) {
   EXPECT_EQ(app->preview.blockWidth, 84);
   EXPECT_EQ(app->preview.capturedHeight, 32);
   EXPECT_EQ(app->blocks.blockShown, BlockShown::kCaptured);
-  EXPECT_EQ(app->blocks.sheetLoaded, 0);
+  EXPECT_FALSE(app->blocks.sheetLoaded);
   EXPECT_EQ(Pixel(10, 10), 2);
   EXPECT_EQ(Pixel(99, 49), 1);
   EXPECT_EQ(Pixel(140, 80), 1);

@@ -252,7 +252,7 @@ TEST_F(PromptsTest, AskLineEditsFromItsColumnAndStopsAtTheRowEnd) {
 
 TEST_F(PromptsTest, ChosenItemShowsMessageNineAndTheItemText) {
   app->text.menuText[3][4] = "cCircle|by radius";
-  ShowChosenItem(*app, 16 * 2 + 4);
+  ShowChosenItem(*app, ToolMenu::kCurves, 4);
   EXPECT_EQ(app->loop.statusText, "M9cCircle");
   EXPECT_EQ(StatusText(1, 10), "M9cCircle ");
 }
@@ -422,8 +422,8 @@ TEST_F(PromptsTest, ClearPendingStepsForgetsEveryPendingStep) {
        [](const App& a) { return a.paths.pathKind == PathKind::kNone; }},
       {"pathCount", [](App& a) { a.paths.pathCount = 4; },
        [](const App& a) { return a.paths.pathCount == 0; }},
-      {"sheetLoaded", [](App& a) { a.blocks.sheetLoaded = 1; },
-       [](const App& a) { return a.blocks.sheetLoaded == 0; }},
+      {"sheetLoaded", [](App& a) { a.blocks.sheetLoaded = true; },
+       [](const App& a) { return !a.blocks.sheetLoaded; }},
       {"pathKey", [](App& a) { a.paths.pathKey = "c"; },
        [](const App& a) { return a.paths.pathKey.empty(); }},
       {"activeMenu", [](App& a) { a.loop.activeMenu = ToolMenu::kPathsAndText; },
