@@ -151,7 +151,7 @@ const std::array<MenuRow, 17>& MenuRows() {
 }  // namespace
 
 void ApplyColours(App& app) {
-  if (app.screen.monoDisplay != 0) return;
+  if (app.screen.monoDisplay) return;
   Display& d = app.m.display;
   ScreenState& s = app.screen;
   if (s.hPosition != kNormalHPosition || s.hPositionChanged) {

@@ -75,15 +75,15 @@ struct CursorState {
   double newAngle = 0;
   int stepX = 1;  // pixels per cursor move
   double stepY = 1;
-  int stepYFactor = 1;        // 2 while "i" halves the vertical step
-  int lastStep = 8;           // the step F9 returns to from step 1
-  int acceleration = 1;       // 1: a key already repeated doubles the move
-  int savedAcceleration = 1;  // put back when a macro ends
-  int bottomLimit = 191;      // lowest row the cursor reaches
-  int cursorMargin = 1;       // columns the cursor shape needs at the right edge
-  int cursorStyle = 0;        // a CursorStyle number as typed in the settings (CursorStyleOf)
-  double distance = 0;        // from the reference point, shown on the status line
-  int centreX = 150;          // kept by the last round figure or polygon
+  int stepYFactor = 1;            // 2 while "i" halves the vertical step
+  int lastStep = 8;               // the step F9 returns to from step 1
+  bool acceleration = true;       // a key already repeated doubles the move
+  bool savedAcceleration = true;  // put back when a macro ends
+  int bottomLimit = 191;          // lowest row the cursor reaches
+  int cursorMargin = 1;           // columns the cursor shape needs at the right edge
+  int cursorStyle = 0;            // a CursorStyle number as typed in the settings (CursorStyleOf)
+  double distance = 0;            // from the reference point, shown on the status line
+  int centreX = 150;              // kept by the last round figure or polygon
   double centreY = 100;
 };
 
@@ -119,7 +119,7 @@ struct ScreenState {
   int menuShown = kPanelShown;
   int hPosition = 45;             // horizontal position of the picture (adapter register 2)
   bool hPositionChanged = false;  // the register is written at the next refresh
-  int monoDisplay = 0;            // -1 on a monochrome adapter: no colour changes
+  bool monoDisplay = false;       // a monochrome adapter: no colour changes
   bool panelShown() const { return menuShown == kPanelShown; }
 };
 

@@ -103,7 +103,7 @@ void WrapX(int& x, int highest) {
 // A repeat of the key being handled already waits: the move doubles. Any
 // other waiting key is taken out all the same and dropped.
 bool RepeatWaiting(App& app) {
-  if (app.cursor.acceleration != 1) return false;
+  if (!app.cursor.acceleration) return false;
   const std::string next = app.m.ReadKey();
   const int code = app.loop.keyCode;
   return code != 0 && next == ExtendedKey(code);

@@ -55,7 +55,7 @@ void ShowPage(App& app, int helpPage) {
   for (int row = 1; row <= kPageRows; ++row) {
     d.MoveTextCursor(row, 1);
     const std::string text = HelpRecord(app, helpPage + row);
-    if (app.screen.monoDisplay != 0) {
+    if (app.screen.monoDisplay) {
       d.WriteText(text);
     } else {
       d.WriteTextDirect(text);

@@ -596,7 +596,7 @@ const std::array<KeyRow, 72> kRows{{
      }},
     {[](const App& a) { return Is(a, "Q"); },
      [](App& a) -> Flow {
-       a.cursor.acceleration = (a.cursor.acceleration + 1) % 2;
+       a.cursor.acceleration = !a.cursor.acceleration;
        return Entry::kDatePoint;
      }},
     {[](const App& a) { return Is(a, "H") || Is(a, "h") || Is(a, "?"); }, TogglePanel},

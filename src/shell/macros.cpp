@@ -146,7 +146,7 @@ void StartMacro(App& app, MacroAction action,
     mc.macroFileMode = "I";
   }
   if (!wasRunning) app.cursor.savedAcceleration = app.cursor.acceleration;
-  app.cursor.acceleration = 0;
+  app.cursor.acceleration = false;
   try {
     if (create && hostPath) {
       app.m.files.OpenHostFile(kMacroFile, *hostPath, OpenMode::kOutput);

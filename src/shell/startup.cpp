@@ -123,7 +123,7 @@ Entry StartUp(App& app, const std::string& macroName) {
   PrintLine(app, kBanner);
   app.startup.commandArgs = macroName.empty() ? "" : macroName + kCrText;
   PresetImageStores(app);
-  app.screen.monoDisplay = app.m.PeekBios(0x63) == 0xB4 ? -1 : 0;
+  app.screen.monoDisplay = app.m.PeekBios(0x63) == 0xB4;
   app.startup.hotFileFound = DataFilePresent("TESSARY.HOT");
   app.startup.helpFileMissing = !DataFilePresent("TESSARY.HLP");
   ReadTextTable(app);

@@ -87,7 +87,7 @@ void WriteIndicators(App& app) {
   std::string locks = "  ";
   if (k.CapsLock()) locks[0] = 'C';
   if (k.NumLock()) locks[1] = 'N';
-  const char mode = app.macro.macroRecording ? 'k' : app.cursor.acceleration == 0 ? 'Q' : ' ';
+  const char mode = app.macro.macroRecording ? 'k' : !app.cursor.acceleration ? 'Q' : ' ';
   WriteIdleText(app, kStatusRow, 29,
                 locks + FormatPattern("##", app.loop.penWidth) + std::string(1, mode));
   WriteIdleText(app, kStatusRow, 37, app.cursor.stepYFactor == 2 ? "i" : " ");

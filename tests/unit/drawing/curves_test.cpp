@@ -209,7 +209,7 @@ TEST_F(CurvesTest, SplineRefusesAPointWhoseCurveWouldNotFit) {
 
 TEST_F(CurvesTest, BackspaceTakesTheLastSplinePointBack) {
   app->cursor.stepX = 4;
-  app->cursor.acceleration = 0;  // a move would swallow the next key waiting
+  app->cursor.acceleration = false;  // a move would swallow the next key waiting
   Press(
       {ExtendedKey(scan::kF3), "b", ExtendedKey(scan::kRight), "\r", "\b", ExtendedKey(scan::kF3)});
   RunLoopUntilIdle(Entry::kKeyPoint);  // stops at the keep question

@@ -39,7 +39,7 @@ class CursorWrapTest : public CursorTest, public ::testing::WithParamInterface<W
 TEST_P(CursorWrapTest, WrapsToTheOppositeEdgeNotModulo) {
   const WrapCase& w = GetParam();
   StartApp(w.mode);
-  app->cursor.acceleration = 0;
+  app->cursor.acceleration = false;
   ToggleCursor(*app);  // sets the margin of the mode, as the loop does
   PlaceAt(w.startX, w.startY);
   app->cursor.newCursorX = w.newX;
@@ -86,7 +86,7 @@ TEST_F(CursorTest, OtherWaitingKeyIsDroppedWithoutDoubling) {
 }
 
 TEST_F(CursorTest, AccelerationOffLeavesTypeAhead) {
-  app->cursor.acceleration = 0;
+  app->cursor.acceleration = false;
   PlaceAt(100, 50);
   app->loop.keyCode = kRight;
   Press(ExtendedKey(kRight));

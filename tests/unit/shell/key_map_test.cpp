@@ -128,9 +128,9 @@ const std::vector<KeyCase>& Cases() {
       {"UnknownKey", 1, NoSetup, "z", {}, Entry::kClearPoint, nullptr},
       {"UnknownLowExtendedKey", 1, NoSetup, Ext(scan::kAltQ), {}, Entry::kClearPoint, nullptr},
       {"OtherHighExtendedKey", 1, NoSetup, Ext(scan::kCtrlLeft), {}, Entry::kDatePoint, nullptr},
-      {"QTogglesAcceleration", 1, [](App& a) { a.cursor.acceleration = 1; },
+      {"QTogglesAcceleration", 1, [](App& a) { a.cursor.acceleration = true; },
        "Q", {}, Entry::kDatePoint,
-       [](const App& a) { EXPECT_EQ(a.cursor.acceleration, 0); }},
+       [](const App& a) { EXPECT_FALSE(a.cursor.acceleration); }},
       {"iHalvesVerticalMoves", 1, NoSetup, "i", {}, Entry::kStepPoint,
        [](const App& a) { EXPECT_EQ(a.cursor.stepYFactor, 2); }},
       {"mSetsReference", 1, [](App& a) { a.cursor.refX = 0; }, "m", {}, Entry::kKeyPoint,
@@ -299,7 +299,7 @@ TEST_F(KeyMapTest, EachKeyChangesItsStateAndContinues) {
   for (const KeyCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     StartApp(c.mode);
-    app->cursor.acceleration = 0;
+    app->cursor.acceleration = false;
     c.setup(*app);
     for (const auto& k : c.typed) Press(k);
     app->loop.commandKey = c.key;

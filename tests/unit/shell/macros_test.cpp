@@ -247,22 +247,22 @@ TEST_F(MacroTest, AccelerationComesBackHoweverTheMacroEnds) {
        }},
   };
   for (const Case& c : cases) {
-    app->cursor.acceleration = 1;
+    app->cursor.acceleration = true;
     c.end();
-    EXPECT_EQ(app->cursor.acceleration, 1) << c.what;
+    EXPECT_TRUE(app->cursor.acceleration) << c.what;
     EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying) << c.what;
   }
 }
 
 TEST_F(MacroTest, MenuEndsMacroAfterAskingAgainForOtherKeys) {
   StartRecording("T.MAC");
-  app->cursor.savedAcceleration = 1;
+  app->cursor.savedAcceleration = true;
   Press({"z", "e"});
   MacroMenu(*app);
   EXPECT_EQ(FileBytes("T.MAC"), "z|1\r\ne|1\r\n");
   EXPECT_FALSE(app->macro.macroRecording);
   EXPECT_EQ(app->macro.macroFileMode, "");
-  EXPECT_EQ(app->cursor.acceleration, 1);
+  EXPECT_TRUE(app->cursor.acceleration);
   EXPECT_EQ(app->loop.activeMenu, ToolMenu::kNone);
 }
 
@@ -285,7 +285,7 @@ TEST_F(MacroTest, MenuRunsTheNamedMacroAndOffersItAgain) {
   MacroMenu(*app);
   EXPECT_EQ(app->loop.fileName, "B:PLAY.MAC");
   EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kShown);
-  EXPECT_EQ(app->cursor.acceleration, 0);
+  EXPECT_FALSE(app->cursor.acceleration);
   EXPECT_EQ(NextMacroEntry(*app), "q");
   EXPECT_EQ(NextMacroEntry(*app), "");
   Press({"r", "\r"});  // Enter takes the default, the last name

@@ -322,7 +322,7 @@ TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
   app->loop.trackMode = TrackMode::kCircle;
   app->curves.figureStage = FigureStage::kRose;
   app->paths.pathKey = "l";
-  app->cursor.savedAcceleration = 0;
+  app->cursor.savedAcceleration = false;
   Type({"\x1b", "y"});
   try {
     CheckInterrupt(*app);
@@ -334,7 +334,7 @@ TEST_F(PromptsTest, EscYesAbandonsTheCommandAndStopsMacros) {
   EXPECT_EQ(app->loop.trackMode, TrackMode::kCursor);
   EXPECT_EQ(app->curves.figureStage, FigureStage::kNone);
   EXPECT_EQ(app->paths.pathKey, "");
-  EXPECT_EQ(app->cursor.acceleration, 0);
+  EXPECT_FALSE(app->cursor.acceleration);
   EXPECT_EQ(app->macro.macroPlayLevel, PlayLevel::kNotPlaying);
   EXPECT_FALSE(machine->files.IsOpen(kMacroFile));
 }
@@ -369,7 +369,7 @@ TEST_F(PromptsTest, EscYesInPlaybackOnlyStateEndsTheProgram) {
 }
 
 TEST_F(PromptsTest, TypedCoordinatesMoveTheCursor) {
-  app->cursor.acceleration = 0;
+  app->cursor.acceleration = false;
   app->screen.unitScale = 10;
   Type({"1", "2", ".", "5", kEnter, kEnter});
   EnterCoordinates(*app);

@@ -119,7 +119,7 @@ TEST_F(StatusLineTest, IdleIndicators) {
   app->loop.waitingForCommand = true;
   machine->keyboard.SetLockFlags(kCapsLockFlag | kNumLockFlag);
   app->loop.penWidth = 3;
-  app->cursor.acceleration = 0;
+  app->cursor.acceleration = false;
   app->cursor.stepYFactor = 2;
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 9), "CN 3Q   i");
@@ -129,7 +129,7 @@ TEST_F(StatusLineTest, IdleIndicators) {
   IdleTask(*app);
   EXPECT_EQ(StatusText(29, 9), " N 3k    ");
   app->macro.macroRecording = false;
-  app->cursor.acceleration = 1;
+  app->cursor.acceleration = true;
   IdleTask(*app);
   EXPECT_EQ(StatusText(33, 1), " ");
 }
