@@ -53,7 +53,7 @@ struct BenchApp {
     app.screen.screenNumber = 2;
     app.store.updateEvery = 1;
     app.settings.workspaceDrive = "";
-    app.text.leading[4] = "BENCH";
+    app.text.leading[tess::LeadingIndex(tess::Leading::kCellBase)] = "BENCH";
     machine.display.SetScreenMode(1);
   }
   static tess::DriveMap Drives(const fs::path& folder) {

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tess::fuzz::FreshFolder();
   tess::fuzz::FuzzApp f;
-  const std::string& base = f.app().text.leading[4];
+  const std::string& base = f.app().text.leadingString(tess::Leading::kCellBase);
   for (int row = 0; row < 2; ++row) {
     for (int col = 0; col < 2; ++col) {
       tess::fuzz::WriteFile(tess::CellFileName("", base, {row, col}),

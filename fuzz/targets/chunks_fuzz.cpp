@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tess::App& app = f.app();
   app.settings.workspaceDrive.clear();
   for (int chunk = 1; chunk < kChunks; ++chunk) {
-    tess::fuzz::WriteFile(tess::ChunkFileName("", app.text.leading[4], chunk),
-                          tess::fuzz::Bytes(data, size));
+    tess::fuzz::WriteFile(
+        tess::ChunkFileName("", app.text.leadingString(tess::Leading::kCellBase), chunk),
+        tess::fuzz::Bytes(data, size));
   }
   app.transform.repeatKind = kChunks;
   app.transform.transformSteps = 1;

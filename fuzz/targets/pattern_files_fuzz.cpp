@@ -13,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tess::fuzz::FreshFolder();
   tess::fuzz::FuzzApp f;
   const tess::TextTable& text = f.app().text;
-  tess::fuzz::WriteFile(text.leading[6], tess::fuzz::Bytes(data, size));
-  tess::fuzz::WriteFile(text.leading[7], tess::fuzz::Bytes(data, size));
+  tess::fuzz::WriteFile(text.leadingString(tess::Leading::kPatternSheet),
+                        tess::fuzz::Bytes(data, size));
+  tess::fuzz::WriteFile(text.leadingString(tess::Leading::kSampleStrip),
+                        tess::fuzz::Bytes(data, size));
   f.Run([](tess::App& app) { tess::ShowSampleStrip(app); });
   f.Type("1");  // the border colour
   f.Press({tess::ExtendedKey(tess::scan::kRight), tess::ExtendedKey(tess::scan::kDown), "\r"});

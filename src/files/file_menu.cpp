@@ -172,15 +172,6 @@ void QuickExit(App& app) {
   LeaveProgram(app);
 }
 
-std::string WorkspacePictureName(const App& app, int screen) {
-  return app.settings.workspaceDrive + app.text.leadingString(Leading::kWorkspaceBase) +
-         std::to_string(screen) + "." + app.text.extension(Extension::kPicture);
-}
-
-std::string WorkspaceScaleName(const App& app) {
-  return app.settings.workspaceDrive + app.text.leadingString(Leading::kWorkspaceBase) + ".dat";
-}
-
 Entry RestoreWorkspaceCommand(App& app, int screen) {
   LoopState& l = app.loop;
   const std::string picture = WorkspacePictureName(app, screen);

@@ -23,8 +23,5 @@ Entry ExitCommand(App& app);
 Entry RestoreWorkspaceCommand(App& app, int screen);
 // Ctrl-O: writes the workspace now, slows the updates, then loads a picture.
 Entry SuspendUpdateCommand(App& app);
-// Name of the workspace picture of a screen and of the workspace scale file.
-std::string WorkspacePictureName(const App& app, int screen);
-std::string WorkspaceScaleName(const App& app);
 
 }  // namespace tess

@@ -12,6 +12,23 @@ namespace tess {
 
 namespace {
 
+std::string WorkspaceStem(const App& app) {
+  return app.settings.workspaceDrive + app.text.leadingString(Leading::kWorkspaceBase);
+}
+
+}  // namespace
+
+std::string WorkspacePictureName(const App& app, int screen) {
+  return WorkspaceStem(app) + std::to_string(screen) + "." +
+         app.text.extension(Extension::kPicture);
+}
+
+std::string WorkspaceScaleName(const App& app) {
+  return WorkspaceStem(app) + ".dat";
+}
+
+namespace {
+
 constexpr int kDrawingBottom = 191;
 constexpr int kQuarterRows = 96;
 constexpr int kTitleBottom = 7;
@@ -67,15 +84,6 @@ void RedrawScreen4(App& app) {
   d.PlaceBlock(0, kMarkerY, BlockImage::FromWords(app.store.cursorImage2), PlaceMode::kXor);
 }
 
-std::string WorkspaceStem(const App& app) {
-  return app.settings.workspaceDrive + app.text.leadingString(Leading::kWorkspaceBase);
-}
-
-std::string WorkspacePictureName(const App& app, int screen) {
-  return WorkspaceStem(app) + std::to_string(screen) + "." +
-         app.text.extension(Extension::kPicture);
-}
-
 void MarkSaved(App& app, int screen) {
   if (screen == kGridScreen || screen == kPageScreen) app.store.unsavedScreen[screen - 1] = false;
 }
@@ -108,7 +116,7 @@ std::optional<std::filesystem::file_time_type> WriteTime(App& app, const std::st
 }
 
 void WriteWorkspaceScale(App& app) {
-  app.loop.fileName = WorkspaceStem(app) + ".dat";
+  app.loop.fileName = WorkspaceScaleName(app);
   DosFiles& files = app.m.files;
   files.OpenFile(kWorkspaceFile, app.loop.fileName, OpenMode::kOutput);
   files.BatchSync(kWorkspaceFile);

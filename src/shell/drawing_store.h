@@ -21,5 +21,8 @@ void WriteWorkspaceCopies(App& app);
 // The start-screen line about workspace pictures newer than the newest picture on
 // the drawings drive and the keys that bring them back; "" when there are none.
 std::string NewerWorkspaceNote(App& app);
+// Name of the workspace picture of a screen and of the workspace scale file.
+std::string WorkspacePictureName(const App& app, int screen);
+std::string WorkspaceScaleName(const App& app);
 
 }  // namespace tess

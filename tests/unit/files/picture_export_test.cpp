@@ -57,7 +57,7 @@ TEST_F(PictureExportTest, PngOfAnotherSizeOrNoPictureIsRefusedWithAReason) {
 
 TEST_F(PictureExportTest, GridImageHasEachCellInItsPlaceAndPaperElsewhere) {
   app->settings.workspaceDrive = "";
-  app->text.leading[4] = "PAGE";
+  app->text.leading[LeadingIndex(Leading::kCellBase)] = "PAGE";
   machine->display.PlotPoint(5, 7, 3);  // quarter 1, cell (0, 0)
   app->store.updateEvery = 1;
   CaptureToStore(*app);

@@ -29,7 +29,7 @@ class SettingsTest : public AppFixture {
   // A fresh machine and App in a screen mode; files of the folder stay.
   void Restart(int mode) {
     StartApp(mode);
-    app->text.leading[3] = "TPRN";
+    app->text.leading[LeadingIndex(Leading::kPrinterBase)] = "TPRN";
     app->text.extList[8] = "PRD";
     app->startup.helpFileMissing = true;  // labels only where a test asks for them
   }

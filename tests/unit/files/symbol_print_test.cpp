@@ -58,7 +58,7 @@ class SymbolPrintTest : public AppFixture {
   void Start(int mode) {
     StartApp(mode);
     machine->sound.SetSink(audio);
-    app->text.leading[3] = "TPRN";
+    app->text.leading[LeadingIndex(Leading::kPrinterBase)] = "TPRN";
     app->text.extList[8] = "PRD";
     app->settings.printerNumber = 1;
     Describe("\" 80\",\"C1\",\"\",\"C3\"");

@@ -46,7 +46,7 @@ class TempFolder : public tess::test::TempDir {
 // Texts of the literal table: message n reads "Mn", leading string n "Ln".
 inline void FillLiteralTextTable(TextTable& t) {
   for (std::size_t i = 1; i < t.leading.size(); ++i) t.leading[i] = "L" + std::to_string(i);
-  t.leading[5] = "TESSWS";  // workspace base name
+  t.leading[LeadingIndex(Leading::kWorkspaceBase)] = "TESSWS";  // workspace base name
   const char* ext[] = {"", "MAC", "PIC", "BLK", "BAS", "FNT", "NUM", "PTH", "PAT", "POS", "CFG"};
   for (std::size_t i = 1; i < t.extList.size(); ++i) t.extList[i] = ext[i];
   for (std::size_t i = 1; i < t.messageList.size(); ++i) {
