@@ -188,7 +188,7 @@ enum class KeyVariant { kLetter, kCapital, kControl, kExtended };
 struct LoopState {
   ToolMenu activeMenu = ToolMenu::kNone;
   TrackMode trackMode = TrackMode::kCursor;
-  // 1 while the loop waits for a command key: the idle task updates the indicators.
+  // True while the loop waits for a command key: the idle task updates the indicators.
   bool waitingForCommand = false;
   // The colour under the cursor ("5") stands where the indicators go, until the next key.
   bool pixelColourShown = false;
