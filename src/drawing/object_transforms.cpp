@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kChunkFileNumber = 4;
 constexpr int kRotateItem = 2;  // menu 1, line 2
-constexpr int kZoomItem = 4;
 constexpr int kStatusRow = 25;
 constexpr int kStepColumnOffset = 28;
 constexpr double kQuarterTurn = kPiValue / 2;

@@ -24,7 +24,6 @@ constexpr int kBlockRows = 24;
 constexpr int kBlockColumns = 40;  // times screenMode
 constexpr int kLargeFrame = 160;
 constexpr int kLargeRows = 48;
-constexpr int kZoomItem = 4;  // menu 1, line 4
 constexpr int kStatusRow = 25;
 constexpr int kPaintFlagColumn = 39;
 constexpr int kCursorColour = 14;

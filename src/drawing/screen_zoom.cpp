@@ -14,7 +14,6 @@ namespace tess {
 
 namespace {
 
-constexpr int kZoomItem = 4;  // menu 1, line 4
 constexpr int kLastRow = 199;
 constexpr int kStatusTop = 192;
 constexpr int kCentreRows = 96;

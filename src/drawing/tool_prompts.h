@@ -21,5 +21,7 @@ std::string AskKeyAmong(App& app, const std::string& prompt,
 int AnswerInt(const std::string& answer);
 // Menu line (1, r) before its first "|".
 std::string MenuOneItem(const App& app, int row);
+// The line of the transform menu that the zooms (object, screen, pixel editor) show.
+inline constexpr int kZoomItem = 4;
 
 }  // namespace tess
